@@ -1,0 +1,92 @@
+#include "app/Application.h"
+
+#include "app/CommandLine.h"
+#include "app/ConsoleOut.h"
+#include "app/Languages.h"
+#include "app/StandIns.h"
+#include "disc/DiscConsole.h"
+#include "paths/AppPaths.h"
+#include "paths/PathsReport.h"
+
+#include <QApplication>
+#include <QIcon>
+
+namespace {
+
+// X11 and Wayland sessions announce themselves through these; other platforms always
+// have their native display.
+bool displayAvailable() {
+#if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
+    return qEnvironmentVariableIsSet("QT_QPA_PLATFORM") || qEnvironmentVariableIsSet("DISPLAY") ||
+           qEnvironmentVariableIsSet("WAYLAND_DISPLAY");
+#else
+    return true;
+#endif
+}
+
+int runJob(Job job, const CommandLine& commandLine, bool hasDisplay) {
+    QTextStream& out = consoleOut();
+    switch (job) {
+    case Job::Help:
+        out << usageText();
+        out.flush();
+        return 0;
+    case Job::UnknownOption:
+        out << "unknown option: " << commandLine.unknownArgument << '\n' << usageText();
+        out.flush();
+        return 2;
+    case Job::Languages:
+        return reportLanguages();
+    case Job::Inspect:
+        return inspectReport(commandLine.inspectImage);
+    case Job::Extract:
+        return extractImage(commandLine.extractImage, commandLine.extractFolder);
+    case Job::SelfTestExtract:
+        return runUnavailableMode("--selftest-extract");
+    default:
+        break;
+    }
+
+    const QString iniPath =
+        commandLine.iniPath.isEmpty() ? AppPaths::defaultIniPath() : commandLine.iniPath;
+    switch (job) {
+    case Job::Paths:
+        return pathsReport(iniPath);
+    case Job::StressResize:
+        return runUnavailableMode("--stress-resize");
+    case Job::SelfTest:
+        return runUnavailableMode("--selftest");
+    case Job::Screenshot:
+        return runUnavailableMode("--screenshot");
+    default:
+        break;
+    }
+
+    if (!hasDisplay) {
+        out << "pelltide-settings: the settings window needs a display (DISPLAY or "
+               "WAYLAND_DISPLAY is not set)\n";
+        out.flush();
+        return 1;
+    }
+    return runPlaceholderWindow(iniPath);
+}
+
+} // namespace
+
+int runApplication(int argc, char** argv) {
+    // On a server with no display, Qt would abort before a console mode could print its
+    // report; the reports need no screen, so they run on the offscreen platform there.
+    const bool hasDisplay = displayAvailable();
+    if (!hasDisplay)
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+
+    QApplication application(argc, argv);
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/settings.png")));
+    QApplication::setApplicationName(QStringLiteral("pelltide-settings"));
+    QApplication::setOrganizationName(QStringLiteral("pelltide-port"));
+    QApplication::setApplicationDisplayName(QStringLiteral("Pelltide Settings"));
+
+    const CommandLine commandLine = parseCommandLine(QApplication::arguments().mid(1));
+    installTranslators(commandLine.language);
+    return runJob(chooseJob(commandLine), commandLine, hasDisplay);
+}

@@ -1,0 +1,28 @@
+#pragma once
+
+// Reads GameCube disc images: plain (ISO/GCM, NKit or not), CISO and GCZ containers, and
+// refuses RVZ, WIA and Wii images with a message that says what to do. Plain C++ with a
+// handle interface so that it can be fuzzed and used from any thread without the toolkit.
+
+#include <cstddef>
+#include <cstdint>
+
+struct DiscReader;
+
+enum ContainerKind : int { Plain = 0, Ciso = 1, Gcz = 2 };
+
+// Every caller passes a message buffer of this size.
+constexpr std::size_t discMessageCapacity = 2048;
+
+// Opens `path` (bytes in the platform's file-name encoding). On failure returns null, leaves
+// nothing open and writes an English message into `message` (cut to `capacity` - 1 bytes).
+DiscReader* discOpen(const char* path, char* message, std::size_t capacity);
+
+// Copies `length` bytes of the disc at `offset`. Returns the bytes delivered (short where the
+// stored disc ends), or -1 when an error came before any byte.
+int discRead(DiscReader* reader, void* destination, std::size_t length, std::uint64_t offset);
+
+// "raw", "CISO" or "GCZ"; "?" for a missing reader.
+const char* discFormatName(const DiscReader* reader);
+
+void discClose(DiscReader* reader);

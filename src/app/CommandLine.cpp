@@ -4,8 +4,7 @@ namespace {
 
 bool isMacLauncherArgument(const QString& argument) {
     return argument.startsWith(QLatin1String("-Apple")) ||
-           argument.startsWith(QLatin1String("-NS")) ||
-           argument.startsWith(QLatin1String("-psn_"));
+           argument.startsWith(QLatin1String("-NS")) || argument.startsWith(QLatin1String("-psn_"));
 }
 
 } // namespace

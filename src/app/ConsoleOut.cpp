@@ -1,7 +1,6 @@
 #include "app/ConsoleOut.h"
 
 #include <QIODevice>
-
 #include <cstdio>
 
 QTextStream& consoleOut() {

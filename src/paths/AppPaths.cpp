@@ -7,7 +7,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-
 #include <atomic>
 
 namespace AppPaths {
@@ -32,10 +31,13 @@ QString withoutTrailingSlashes(QString path) {
 } // namespace
 
 QString gameFolder() {
-    return withoutTrailingSlashes(QDir::fromNativeSeparators(QCoreApplication::applicationDirPath()));
+    return withoutTrailingSlashes(
+        QDir::fromNativeSeparators(QCoreApplication::applicationDirPath()));
 }
 
-QString defaultIniPath() { return gameFolder() + QLatin1Char('/') + iniFileName; }
+QString defaultIniPath() {
+    return gameFolder() + QLatin1Char('/') + iniFileName;
+}
 
 QString findSeedExample(const QString& iniPath, const QString& gameFolder) {
     QStringList candidates;

@@ -5,7 +5,9 @@
 
 namespace {
 
-bool fitsBiosBuffer(const QByteArray& value) { return value.size() <= maxBiosStringLength; }
+bool fitsBiosBuffer(const QByteArray& value) {
+    return value.size() <= maxBiosStringLength;
+}
 
 std::optional<QByteArray> readDmiString(const QString& path) {
     QFile file(path);
@@ -22,8 +24,10 @@ std::optional<QByteArray> readDmiString(const QString& path) {
 } // namespace
 
 std::optional<BiosIdentity> readDmiIdentity(const QString& folder) {
-    const std::optional<QByteArray> manufacturer = readDmiString(folder + QStringLiteral("/sys_vendor"));
-    const std::optional<QByteArray> product = readDmiString(folder + QStringLiteral("/product_name"));
+    const std::optional<QByteArray> manufacturer =
+        readDmiString(folder + QStringLiteral("/sys_vendor"));
+    const std::optional<QByteArray> product =
+        readDmiString(folder + QStringLiteral("/product_name"));
     if (!manufacturer || !product)
         return std::nullopt;
     return BiosIdentity{*manufacturer, *product};

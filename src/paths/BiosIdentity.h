@@ -2,7 +2,6 @@
 
 #include <QByteArray>
 #include <QString>
-
 #include <optional>
 
 // The two BIOS strings that tell a Steam Deck apart, as the firmware reports them.

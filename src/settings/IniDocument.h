@@ -1,0 +1,51 @@
+#pragma once
+
+#include "settings/IniLine.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+// pelltide.ini as the ordered list of its physical lines. Only lines whose values are
+// changed are rebuilt; every other byte is written back as it was read. Keys are taken in
+// any spelling and compared in canonical form; look-ups scan the lines in file order and
+// the first match wins.
+class IniDocument {
+public:
+    void clear();
+    // Never fails: bytes that fit no rule become lines that are written back unchanged.
+    void parse(const QByteArray& bytes);
+    // Rebuilds `text` of an edited key line from its fields.
+    static void renderLine(IniLine& line);
+    // Every line's text and ending, UTF-8, with nothing added.
+    QByteArray toBytes() const;
+    const QList<IniLine>& lines() const { return m_lines; }
+
+    // Errors read "%1: %2": the file name (load) or the path (save), then the system's text.
+    bool load(const QString& path, QString* error = nullptr);
+    bool save(const QString& path, QString* error = nullptr) const;
+
+    QString value(const QString& key, const QString& fallback = QString()) const;
+    bool isSet(const QString& key) const;
+    QString switchedOffValue(const QString& key) const;
+    QString sectionOf(const QString& key) const;
+    QStringList activeKeys() const;
+    QStringList switchedOffOnlyKeys() const;
+
+    // Changes the first active line, else switches the first switched-off line on in place,
+    // else adds a line to `section` ("misc" when empty).
+    void setValue(const QString& key, const QString& value, const QString& section);
+    // Comments out every active line of the key; never adds a line.
+    void switchOff(const QString& key);
+    // Deletes every line of the key, active or switched off.
+    void remove(const QString& key);
+    // Where a new key of `section` (lower case) goes: after the last non-blank line of the
+    // section's last stretch. Appends the section's header first when the section is missing.
+    qsizetype insertionIndex(const QString& section);
+
+private:
+    qsizetype firstLineOf(const QString& canonical, bool switchedOff) const;
+
+    QList<IniLine> m_lines;
+};

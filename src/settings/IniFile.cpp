@@ -1,0 +1,39 @@
+#include "settings/IniDocument.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+namespace {
+
+bool fail(QString* error, const QString& file, const QString& reason) {
+    if (error)
+        *error = QStringLiteral("%1: %2").arg(file, reason);
+    return false;
+}
+
+} // namespace
+
+bool IniDocument::load(const QString& path, QString* error) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return fail(error, QFileInfo(path).fileName(), file.errorString());
+    const QByteArray bytes = file.readAll();
+    // A read that breaks off must not pass for the whole file: saving that part later
+    // would cut the player's file short.
+    if (file.error() != QFileDevice::NoError)
+        return fail(error, QFileInfo(path).fileName(), file.errorString());
+    parse(bytes);
+    return true;
+}
+
+bool IniDocument::save(const QString& path, QString* error) const {
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return fail(error, path, file.errorString());
+    const QByteArray bytes = toBytes();
+    // Without a commit the save file is discarded and the old file stays as it was.
+    if (file.write(bytes) != bytes.size() || !file.commit())
+        return fail(error, path, file.errorString());
+    return true;
+}

@@ -1,0 +1,178 @@
+#include "settings/CanonicalKey.h"
+#include "settings/IniDocument.h"
+
+#include <QStringView>
+
+namespace {
+
+const QString lineFeed = QStringLiteral("\n");
+const QString carriageReturnLineFeed = QStringLiteral("\r\n");
+const QString oneSpace = QStringLiteral(" ");
+
+qsizetype spaceOrTabRun(QStringView text) {
+    qsizetype length = 0;
+    while (length < text.size() && (text[length] == u' ' || text[length] == u'\t'))
+        ++length;
+    return length;
+}
+
+// The runs around "=" are nearly always empty or one space; sharing that one string saves
+// an allocation per field on large files.
+QString spacingText(QStringView run) {
+    if (run.isEmpty())
+        return QString();
+    if (run.size() == 1 && run[0] == u' ')
+        return oneSpace;
+    return run.toString();
+}
+
+// Letters and digits in the Unicode sense, read as code points so that letters outside the
+// Basic Multilingual Plane count as letters too.
+bool isValidKey(QStringView key) {
+    if (key.isEmpty())
+        return false;
+    for (qsizetype i = 0; i < key.size(); ++i) {
+        const bool first = i == 0;
+        char32_t c = key[i].unicode();
+        if (key[i].isHighSurrogate() && i + 1 < key.size() && key[i + 1].isLowSurrogate()) {
+            c = QChar::surrogateToUcs4(key[i], key[i + 1]);
+            ++i;
+        }
+        const bool startsKey = QChar::isLetter(c) || c == U'_';
+        if (first ? !startsKey : !(startsKey || QChar::isDigit(c) || c == U'.' || c == U'-'))
+            return false;
+    }
+    return true;
+}
+
+// Fills the key fields when `candidate` (the whole line, or what follows a comment marker)
+// reads "key = value" with a valid key; otherwise the line stays an other line.
+void readKeyLine(IniLine& line, QStringView candidate, bool commented) {
+    const qsizetype equals = candidate.indexOf(u'=');
+    if (equals < 0)
+        return;
+    const QStringView keyPart = candidate.first(equals);
+    const QStringView keyText = keyPart.trimmed();
+    if (!isValidKey(keyText))
+        return;
+    const QStringView valuePart = candidate.sliced(equals + 1);
+
+    line.isKey = true;
+    line.switchedOff = line.readSwitchedOff = commented;
+    line.keyText = keyText.toString();
+    line.key = canonicalKey(line.keyText);
+    line.indent = spacingText(keyPart.first(spaceOrTabRun(keyPart)));
+    // Measured from where the key really ends: white space other than spaces and tabs may
+    // stand before it, and must not shift the key's last letters into this field.
+    const qsizetype keyEnd = keyText.data() - keyPart.data() + keyText.size();
+    line.beforeEquals = spacingText(keyPart.sliced(keyEnd));
+    line.afterEquals = spacingText(valuePart.first(spaceOrTabRun(valuePart)));
+
+    QStringView value = valuePart.trimmed();
+    line.quoted = value.size() >= 2 && (value.front() == u'"' || value.front() == u'\'') &&
+                  value.back() == value.front();
+    if (line.quoted)
+        value = value.sliced(1, value.size() - 2);
+    line.value = value.toString();
+    line.readValue = line.value;
+    line.readQuoted = line.quoted;
+}
+
+// Sorts one line into header, switched-off key, active key or other line, and follows the
+// section headers through `section`.
+void classifyLine(IniLine& line, QString& section) {
+    const QStringView text(line.text);
+    const QStringView trimmed = text.trimmed();
+    if (trimmed.startsWith(u'[')) {
+        const qsizetype close = trimmed.indexOf(u']');
+        if (close >= 0)
+            section = trimmed.sliced(1, close - 1).trimmed().toString().toLower();
+        line.section = section;
+        return;
+    }
+    line.section = section;
+    if (trimmed.startsWith(u'#') || trimmed.startsWith(u';')) {
+        // Only "#key=1" or "# key = 1" inside a section is a key the user switched off;
+        // more space after the marker, or no section yet, makes it prose.
+        const QStringView rest = text.sliced(text.indexOf(trimmed.front()) + 1);
+        qsizetype spaces = 0;
+        while (spaces < rest.size() && rest[spaces] == u' ')
+            ++spaces;
+        if (spaces <= 1 && !section.isEmpty())
+            readKeyLine(line, rest.sliced(spaces), true);
+        return;
+    }
+    readKeyLine(line, text, false);
+}
+
+} // namespace
+
+void IniDocument::clear() {
+    m_lines.clear();
+}
+
+void IniDocument::parse(const QByteArray& bytes) {
+    clear();
+    const QString all = QString::fromUtf8(bytes);
+    m_lines.reserve(bytes.count('\n') + 1);
+    QString section;
+    qsizetype start = 0;
+    while (start < all.size()) {
+        IniLine line;
+        qsizetype end = all.indexOf(u'\n', start);
+        qsizetype next = end + 1;
+        if (end < 0) {
+            end = next = all.size();
+        } else if (end > start && all[end - 1] == u'\r') {
+            --end;
+            line.ending = carriageReturnLineFeed;
+        } else {
+            line.ending = lineFeed;
+        }
+        line.readText = all.sliced(start, end - start);
+        line.text = line.readText;
+        classifyLine(line, section);
+        m_lines.append(std::move(line));
+        start = next;
+    }
+}
+
+void IniDocument::renderLine(IniLine& line) {
+    const QString& value = line.value;
+    const bool quote =
+        !value.isEmpty() && (line.quoted || value.front().isSpace() || value.back().isSpace() ||
+                             value.front() == u'"' || value.front() == u'\'');
+    // A line the document created gets spaces around "="; a line from the file keeps its own.
+    const bool created = line.readText.isEmpty();
+    const auto spacing = [created](const QString& run) {
+        return created && run.isEmpty() ? oneSpace : run;
+    };
+
+    QString text;
+    if (line.switchedOff)
+        text += u"# ";
+    text += line.indent;
+    text += line.keyText;
+    text += spacing(line.beforeEquals);
+    text += u'=';
+    text += spacing(line.afterEquals);
+    if (quote)
+        text += u'"';
+    text += value;
+    if (quote)
+        text += u'"';
+    line.text = text;
+}
+
+QByteArray IniDocument::toBytes() const {
+    qsizetype length = 0;
+    for (const IniLine& line : m_lines)
+        length += line.text.size() + line.ending.size();
+    QString all;
+    all.reserve(length);
+    for (const IniLine& line : m_lines) {
+        all += line.text;
+        all += line.ending;
+    }
+    return all.toUtf8();
+}

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QAbstractButton>
+
+// The small circled "i" beside a setting: hovering shows the brief help as a tool tip,
+// clicking opens it in a help panel.
+class InfoButton : public QAbstractButton {
+    Q_OBJECT
+
+public:
+    InfoButton(const QString& briefHtml, const QString& fullHtml, QWidget* parent = nullptr);
+
+    QSize sizeHint() const override;
+
+protected:
+    void enterEvent(QEnterEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QString briefHtml;
+    QString fullHtml;
+    bool hovered = false;
+};

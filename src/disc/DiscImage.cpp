@@ -1,0 +1,134 @@
+#include "disc/DiscImage.h"
+
+#include "disc/DiscWalk.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <array>
+#include <cstring>
+
+namespace {
+
+// The part of the disc header an inspection reads: game ID, title and the NKit marker.
+constexpr int inspectedHeaderSize = 0x220;
+constexpr int titleOffset = 0x20;
+constexpr int titleCapacity = 64;
+constexpr int nkitOffset = 0x200;
+
+// This game's releases all have game IDs beginning with this code.
+constexpr char gameCode[] = "Z7W";
+
+int appendEntry(void* userData, const char* path, std::uint32_t offset, std::uint32_t length,
+                bool isDirectory) {
+    auto& entries = *static_cast<QList<DiscFileEntry>*>(userData);
+    entries.append(DiscFileEntry{QByteArray(path), offset, length, isDirectory});
+    return 0;
+}
+
+bool hasMarkerFile(const QList<DiscFileEntry>& entries) {
+    // Only a common.ini at the disc's root marks this game's data.
+    for (const DiscFileEntry& entry : entries) {
+        if (!entry.isDirectory && entry.path.compare("common.ini", Qt::CaseInsensitive) == 0)
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+DiscReader* openDiscImage(const QString& path, QString* message) {
+    std::array<char, discMessageCapacity> text{};
+    DiscReader* reader = discOpen(QFile::encodeName(path).constData(), text.data(), text.size());
+    if (!reader && message)
+        *message = discMessageText(text.data());
+    return reader;
+}
+
+QString discMessageText(const char* text) {
+    const QStringList paragraphs = QString::fromUtf8(text).split(QStringLiteral("\n\n"));
+    QStringList flowing;
+    flowing.reserve(paragraphs.size());
+    for (QString paragraph : paragraphs)
+        flowing.append(paragraph.replace(QLatin1Char('\n'), QLatin1Char(' ')));
+    return flowing.join(QLatin1Char('\n'));
+}
+
+bool listDiscFiles(DiscReader* reader, QList<DiscFileEntry>& entries, QString* message) {
+    std::array<char, discMessageCapacity> text{};
+    if (discWalkFiles(reader, appendEntry, &entries, text.data(), text.size()) == 0)
+        return true;
+    if (message)
+        *message = discMessageText(text.data());
+    return false;
+}
+
+DiscInfo inspectDiscImage(const QString& path) {
+    DiscInfo info;
+    const QFileInfo file(path);
+    if (!file.exists()) {
+        info.message = QCoreApplication::translate("DiscImage", "There is no such file.");
+        return info;
+    }
+    if (!file.isFile()) {
+        info.message =
+            QCoreApplication::translate("DiscImage", "That is a folder, not a disc image.");
+        return info;
+    }
+
+    const DiscReaderHandle reader(openDiscImage(path, &info.message));
+    if (!reader)
+        return info;
+
+    std::array<char, inspectedHeaderSize> header{};
+    if (discRead(reader.get(), header.data(), header.size(), 0) != inspectedHeaderSize) {
+        info.message = QCoreApplication::translate("DiscImage",
+                                                   "The image could not be read past its header.");
+        return info;
+    }
+    info.format = QString::fromLatin1(discFormatName(reader.get()));
+    info.gameId = QString::fromLatin1(header.data(), 6);
+    const char* title = header.data() + titleOffset;
+    info.title = QString::fromLatin1(title, qstrnlen(title, titleCapacity)).trimmed();
+    info.nkit = std::memcmp(header.data() + nkitOffset, "NKIT", 4) == 0;
+
+    QList<DiscFileEntry> entries;
+    if (!listDiscFiles(reader.get(), entries, &info.message))
+        return info;
+    for (const DiscFileEntry& entry : entries) {
+        if (entry.isDirectory)
+            continue;
+        ++info.fileCount;
+        info.totalBytes += entry.size;
+    }
+
+    if (info.gameId.startsWith(QLatin1String(gameCode)) && hasMarkerFile(entries)) {
+        info.usable = true;
+    } else {
+        info.otherGame = true;
+        info.message = QCoreApplication::translate(
+                           "DiscImage", "This is a readable disc image, but of another game (%1).")
+                           .arg(info.title.isEmpty() ? info.gameId : info.title);
+    }
+    return info;
+}
+
+QString releaseTitle(const QString& gameId) {
+    if (gameId.startsWith(QLatin1String("Z7WP")))
+        return QCoreApplication::translate("MainWindow", "Brindlecup (Europe)");
+    if (gameId.startsWith(QLatin1String("Z7WJ")))
+        return QCoreApplication::translate("MainWindow", "Pelltide (Japan)");
+    if (gameId.startsWith(QLatin1String("Z7WE")))
+        return QCoreApplication::translate("MainWindow", "Pelltide (USA)");
+    return gameId;
+}
+
+QString extractedFolderGameId(const QString& filesFolder) {
+    QFile bootFile(filesFolder + QLatin1String("/../sys/boot.bin"));
+    if (!bootFile.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray gameId = bootFile.read(6);
+    if (gameId.size() != 6 || !gameId.startsWith(gameCode))
+        return {};
+    return QString::fromLatin1(gameId);
+}

@@ -1,0 +1,60 @@
+#pragma once
+
+// The toolkit side of the disc reader: whether an image is a readable disc of this game, its
+// file table as a list, and the reader's English messages turned into display text.
+
+#include "disc/DiscReader.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <cstdint>
+#include <memory>
+
+// What an inspection found. Fields a failure left unfilled keep their empty values.
+struct DiscInfo {
+    bool usable = false; // a readable disc of this game
+    QString message;     // why it is not usable (translated); empty when usable
+    bool otherGame = false;
+    QString gameId;
+    QString title;
+    QString format; // "raw", "CISO" or "GCZ"
+    bool nkit = false;
+    std::uint32_t fileCount = 0; // files only, directories not counted
+    std::uint64_t totalBytes = 0;
+};
+
+// One file-table entry, as the walk formed it.
+struct DiscFileEntry {
+    QByteArray path; // '/'-separated, relative to the disc root
+    std::uint32_t offset = 0;
+    std::uint32_t size = 0;
+    bool isDirectory = false;
+};
+
+struct DiscReaderCloser {
+    void operator()(DiscReader* reader) const { discClose(reader); }
+};
+// Closes its reader when it goes out of scope.
+using DiscReaderHandle = std::unique_ptr<DiscReader, DiscReaderCloser>;
+
+DiscInfo inspectDiscImage(const QString& path);
+
+// Null on failure, with the reader's message for display in `message` when given.
+// The caller closes the reader with discClose.
+DiscReader* openDiscImage(const QString& path, QString* message = nullptr);
+
+// A reader or walk message (UTF-8) for display: a blank line between paragraphs becomes one
+// line break, and the hard wraps inside a paragraph become spaces.
+QString discMessageText(const char* text);
+
+// Appends every file-table entry, directories included. On failure returns false with the
+// walk's message; the entries appended before the failure stay.
+bool listDiscFiles(DiscReader* reader, QList<DiscFileEntry>& entries, QString* message = nullptr);
+
+// The display title of one of the game's releases; any other game ID comes back unchanged.
+QString releaseTitle(const QString& gameId);
+
+// The game ID in "../sys/boot.bin" beside an extracted "files" folder when it is this game's;
+// empty otherwise.
+QString extractedFolderGameId(const QString& filesFolder);

@@ -1,0 +1,252 @@
+#include "disc/Extraction.h"
+
+#include "disc/DiscImage.h"
+#include "disc/FolderRemoval.h"
+#include "disc/SysFiles.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
+#include <QStorageInfo>
+#include <algorithm>
+#include <memory>
+
+namespace {
+
+// Every file is copied through one buffer of this size, read into straight from the image.
+constexpr qint64 copyBufferSize = 0x400000;
+
+QString couldNotCreate(const QString& folder) {
+    return QCoreApplication::translate("DiscImage", "Could not create %1.")
+        .arg(QDir::toNativeSeparators(folder));
+}
+
+QString couldNotWrite(const QFile& file) {
+    return QCoreApplication::translate("DiscImage", "Could not write %1: %2")
+        .arg(QDir::toNativeSeparators(file.fileName()), file.errorString());
+}
+
+// Writes all of `data`; a write that stops short is retried for the rest, so that a full disk
+// reports its own error text instead of a short count.
+bool writeFully(QFile& file, const char* data, qint64 length) {
+    while (length > 0) {
+        const qint64 written = file.write(data, length);
+        if (written <= 0)
+            return false;
+        data += written;
+        length -= written;
+    }
+    return true;
+}
+
+// Removes the working folder on every way out but success.
+class WorkingFolderGuard {
+public:
+    explicit WorkingFolderGuard(QString folder) : m_folder(std::move(folder)) {}
+    ~WorkingFolderGuard() {
+        if (!m_kept)
+            removeFolderTree(m_folder);
+    }
+    WorkingFolderGuard(const WorkingFolderGuard&) = delete;
+    WorkingFolderGuard& operator=(const WorkingFolderGuard&) = delete;
+
+    void keep() { m_kept = true; }
+
+private:
+    QString m_folder;
+    bool m_kept = false;
+};
+
+// Fills the working folder from one open image through one copy buffer.
+class FolderWriter {
+public:
+    FolderWriter(DiscReader* reader, QString workingFolder, qint64 total,
+                 const ExtractProgress& progress, const std::atomic<bool>* cancelFlag,
+                 QString* message)
+        : m_reader(reader), m_workingFolder(std::move(workingFolder)), m_total(total),
+          m_progress(progress), m_cancelFlag(cancelFlag), m_message(message),
+          m_buffer(std::make_unique_for_overwrite<char[]>(copyBufferSize)) {}
+
+    ExtractResult writeTree(const QList<SysFile>& sysFiles, const QList<DiscFileEntry>& entries) {
+        for (const SysFile& file : sysFiles) {
+            const ExtractResult result = writeDiscFile(file.relativePath, file.offset, file.size);
+            if (result != ExtractResult::Done)
+                return result;
+        }
+        for (const DiscFileEntry& entry : entries) {
+            const QString relativePath = QLatin1String("files/") + QString::fromLatin1(entry.path);
+            if (entry.isDirectory) {
+                const QString folder = m_workingFolder + QLatin1Char('/') + relativePath;
+                if (!QDir().mkpath(folder))
+                    return fail(couldNotCreate(folder));
+                continue;
+            }
+            const ExtractResult result = writeDiscFile(relativePath, entry.offset, entry.size);
+            if (result != ExtractResult::Done)
+                return result;
+        }
+        return ExtractResult::Done;
+    }
+
+private:
+    ExtractResult writeDiscFile(const QString& relativePath, qint64 diskOffset, qint64 size) {
+        QFile file(m_workingFolder + QLatin1Char('/') + relativePath);
+        // Unbuffered: the chunks go from the copy buffer to the file with no copy in between.
+        if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered))
+            return fail(couldNotWrite(file));
+        for (qint64 remaining = size; remaining > 0;) {
+            if (m_cancelFlag->load(std::memory_order_relaxed))
+                return ExtractResult::Cancelled;
+            const qint64 chunk = std::min(remaining, copyBufferSize);
+            const int read = discRead(m_reader, m_buffer.get(), std::size_t(chunk),
+                                      std::uint64_t(diskOffset + size - remaining));
+            if (read <= 0) {
+                return fail(QCoreApplication::translate(
+                                "DiscImage",
+                                "The image ends before the end of %1. It is truncated or damaged.")
+                                .arg(relativePath));
+            }
+            if (!writeFully(file, m_buffer.get(), read))
+                return fail(couldNotWrite(file));
+            remaining -= read;
+            m_written += read;
+            if (m_progress)
+                m_progress(m_written, m_total);
+        }
+        if (!file.flush())
+            return fail(couldNotWrite(file));
+        return ExtractResult::Done;
+    }
+
+    ExtractResult fail(const QString& text) {
+        if (m_message)
+            *m_message = text;
+        return ExtractResult::Failed;
+    }
+
+    DiscReader* m_reader;
+    QString m_workingFolder;
+    qint64 m_total;
+    qint64 m_written = 0;
+    const ExtractProgress& m_progress;
+    const std::atomic<bool>* m_cancelFlag;
+    QString* m_message;
+    std::unique_ptr<char[]> m_buffer;
+};
+
+ExtractResult failWith(QString* message, const QString& text) {
+    if (message)
+        *message = text;
+    return ExtractResult::Failed;
+}
+
+} // namespace
+
+ExtractResult extractDiscFiles(const QString& imagePath, const QString& destination,
+                               const ExtractProgress& progress, const std::atomic<bool>* cancelFlag,
+                               QString* message) {
+    const DiscInfo info = inspectDiscImage(imagePath);
+    if (!info.usable)
+        return failWith(message, info.message);
+
+    const QString target = QDir::cleanPath(QDir::current().absoluteFilePath(destination));
+    const QFileInfo targetInfo(target);
+    // A dangling link counts too: the rename must never land on or through one.
+    if (targetInfo.exists() || targetInfo.isSymLink()) {
+        return failWith(message, QCoreApplication::translate(
+                                     "DiscImage",
+                                     "%1 already exists. Extracting only ever writes a new folder.")
+                                     .arg(QDir::toNativeSeparators(target)));
+    }
+
+    QString text;
+    const DiscReaderHandle reader(openDiscImage(imagePath, &text));
+    if (!reader)
+        return failWith(message, text);
+
+    QList<SysFile> sysFiles;
+    if (!readSysFiles(reader.get(), sysFiles, &text))
+        return failWith(message, text);
+
+    QList<DiscFileEntry> entries;
+    if (!listDiscFiles(reader.get(), entries, &text))
+        return failWith(message, text);
+    for (const DiscFileEntry& entry : entries) {
+        if (!isSafeDiscPath(entry.path)) {
+            return failWith(message,
+                            QCoreApplication::translate(
+                                "DiscImage",
+                                "The image names a file \"%1\", which cannot be written safely. "
+                                "No copy of this game has one; the image is damaged or has been "
+                                "altered.")
+                                .arg(QString::fromLatin1(entry.path)));
+        }
+    }
+
+    qint64 total = qint64(info.totalBytes);
+    for (const SysFile& file : sysFiles)
+        total += file.size;
+
+    const QString parent = targetInfo.path();
+    if (!QDir().mkpath(parent))
+        return failWith(message, couldNotCreate(parent));
+
+    const QStorageInfo volume(parent);
+    const qint64 available = volume.isValid() ? volume.bytesAvailable() : -1;
+    if (available >= 0 && available < total) {
+        return failWith(message, QCoreApplication::translate(
+                                     "DiscImage", "There is not enough free space there: the "
+                                                  "game's files need %1 MB and the drive has %2 "
+                                                  "MB free.")
+                                     .arg((total + 0xFFFFF) / 0x100000)
+                                     .arg(available / 0x100000));
+    }
+
+    const QString working =
+        parent + QLatin1String("/.") + targetInfo.fileName() + QLatin1String(".extracting");
+    removeFolderTree(working);
+    // mkdir, not mkpath: a working folder that could not be removed is not reused.
+    if (!QDir().mkdir(working))
+        return failWith(message, couldNotCreate(working));
+    WorkingFolderGuard guard(working);
+    if (!QDir().mkdir(working + QLatin1String("/sys")) ||
+        !QDir().mkdir(working + QLatin1String("/files")))
+        return failWith(message, couldNotCreate(working));
+
+    FolderWriter writer(reader.get(), working, total, progress, cancelFlag, message);
+    const ExtractResult result = writer.writeTree(sysFiles, entries);
+    if (result != ExtractResult::Done)
+        return result;
+
+    if (!QDir().rename(working, target)) {
+        return failWith(message, QCoreApplication::translate(
+                                     "DiscImage", "Could not move the extracted files into %1.")
+                                     .arg(QDir::toNativeSeparators(target)));
+    }
+    guard.keep();
+    return ExtractResult::Done;
+}
+
+QString defaultExtractFolder(const QString& gameId) {
+    QString base = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    if (base.isEmpty())
+        base = QDir::homePath();
+    return QDir::cleanPath(base + QLatin1String("/Pelltide/Game Data/") + gameId);
+}
+
+bool isSafeDiscPath(const QByteArray& path) {
+    if (path.isEmpty())
+        return false;
+    for (const QByteArray& part : path.split('/')) {
+        if (part.isEmpty() || part == "." || part == "..")
+            return false;
+        for (const char byte : part) {
+            const auto code = static_cast<unsigned char>(byte);
+            if (code < 0x20 || code > 0x7E || byte == '\\' || byte == ':')
+                return false;
+        }
+    }
+    return true;
+}

@@ -1,0 +1,84 @@
+#include "disc/SysFiles.h"
+
+#include <QCoreApplication>
+#include <algorithm>
+#include <array>
+#include <cstdint>
+
+namespace {
+
+constexpr qint64 discHeaderSize = 0x440;
+constexpr qint64 secondHeaderSize = 0x2000;
+constexpr qint64 apploaderOffset = discHeaderSize + secondHeaderSize;
+constexpr qint64 apploaderHeaderSize = 32;
+constexpr qint64 mainProgramHeaderSize = 256;
+constexpr int mainProgramSections = 18; // 7 code sections, then 11 data sections
+
+// Far beyond anything this game's disc holds: a header claiming more is damaged.
+constexpr qint64 apploaderSizeLimit = 0x1000000;
+constexpr qint64 mainProgramSizeLimit = 0x4000000;
+
+std::uint32_t bigEndian32(const unsigned char* bytes) {
+    return std::uint32_t(bytes[0]) << 24 | std::uint32_t(bytes[1]) << 16 |
+           std::uint32_t(bytes[2]) << 8 | std::uint32_t(bytes[3]);
+}
+
+bool readExactly(DiscReader* reader, unsigned char* destination, qint64 length,
+                 std::uint64_t offset) {
+    return discRead(reader, destination, std::size_t(length), offset) == length;
+}
+
+// The main program ends where its furthest non-empty section ends; its header alone is 256.
+qint64 mainProgramSize(const unsigned char* header) {
+    qint64 size = mainProgramHeaderSize;
+    for (int i = 0; i < mainProgramSections; ++i) {
+        const qint64 sectionOffset = bigEndian32(header + 4 * i);
+        const qint64 sectionSize = bigEndian32(header + 0x90 + 4 * i);
+        if (sectionSize != 0)
+            size = std::max(size, sectionOffset + sectionSize);
+    }
+    return size;
+}
+
+} // namespace
+
+bool readSysFiles(DiscReader* reader, QList<SysFile>& files, QString* message) {
+    std::array<unsigned char, apploaderOffset> headers{};
+    std::array<unsigned char, apploaderHeaderSize> apploaderHeader{};
+    if (!readExactly(reader, headers.data(), apploaderOffset, 0) ||
+        !readExactly(reader, apploaderHeader.data(), apploaderHeaderSize, apploaderOffset)) {
+        *message = QCoreApplication::translate("DiscImage",
+                                               "The image could not be read past its header.");
+        return false;
+    }
+    const qint64 mainProgramOffset = bigEndian32(headers.data() + 0x420);
+    const qint64 fileTableOffset = bigEndian32(headers.data() + 0x424);
+    const qint64 fileTableSize = bigEndian32(headers.data() + 0x428);
+
+    std::array<unsigned char, mainProgramHeaderSize> mainProgramHeader{};
+    if (!readExactly(reader, mainProgramHeader.data(), mainProgramHeaderSize,
+                     std::uint64_t(mainProgramOffset))) {
+        *message = QCoreApplication::translate("DiscImage",
+                                               "The image could not be read past its header.");
+        return false;
+    }
+
+    const qint64 apploaderSize = apploaderHeaderSize + bigEndian32(apploaderHeader.data() + 0x14) +
+                                 bigEndian32(apploaderHeader.data() + 0x18);
+    const qint64 programSize = mainProgramSize(mainProgramHeader.data());
+    if (apploaderSize > apploaderSizeLimit || programSize > mainProgramSizeLimit) {
+        *message = QCoreApplication::translate(
+            "DiscImage",
+            "The image's header describes a program far larger than this game's. It is damaged.");
+        return false;
+    }
+
+    files = {
+        {QStringLiteral("sys/boot.bin"), 0, discHeaderSize},
+        {QStringLiteral("sys/bi2.bin"), discHeaderSize, secondHeaderSize},
+        {QStringLiteral("sys/apploader.img"), apploaderOffset, apploaderSize},
+        {QStringLiteral("sys/main.dol"), mainProgramOffset, programSize},
+        {QStringLiteral("sys/fst.bin"), fileTableOffset, fileTableSize},
+    };
+    return true;
+}

@@ -10,7 +10,7 @@
 //     disc.addFile("common.ini", generatedBytes(100, 1));
 //     disc.addFile("movies/intro.thp", generatedBytes(5000, 2));  // creates "movies"
 //     const DiscBytes iso = disc.build();
-//     const DiscBytes gcz = wrapGcz(iso, {.blockSize = 1024});
+//     const DiscBytes gcz = wrapGcz(iso, GczOptions(1024));
 //     writeDiscBytes("/tmp/x.gcz", gcz);
 
 #include <cstddef>
@@ -162,18 +162,31 @@ DiscBytes wrapCiso(const DiscBytes& disc, std::uint32_t blockSize, bool storeZer
 // The CISO header alone, with the map bytes given (the rest of the map 0), for hand-made files.
 DiscBytes cisoHeader(std::uint32_t blockSize, const DiscBytes& map);
 
+// How wrapGcz() stores the blocks:
+// GczOptions(1024).withUncompressedBlocks({2}).withDamagedBlocks({5})
 struct GczOptions {
-    std::uint32_t blockSize = 0x4000;
+    explicit GczOptions(std::uint32_t size = 0x4000) : blockSize(size) {}
+
     // Blocks stored as they are (pointer bit 63 set) instead of as zlib streams.
-    std::set<std::uint32_t> uncompressedBlocks;
+    GczOptions& withUncompressedBlocks(const std::set<std::uint32_t>& blocks) {
+        uncompressedBlocks = blocks;
+        return *this;
+    }
     // Blocks whose zlib stream is broken (its header byte made invalid).
+    GczOptions& withDamagedBlocks(const std::set<std::uint32_t>& blocks) {
+        damagedBlocks = blocks;
+        return *this;
+    }
+
+    std::uint32_t blockSize;
+    std::set<std::uint32_t> uncompressedBlocks;
     std::set<std::uint32_t> damagedBlocks;
 };
 
 // GCZ: header, block pointers, block checksums, then each block as a zlib stream (libdeflate,
 // level 6) or stored. The last block holds only the disc bytes that are left, so it may be
 // short.
-DiscBytes wrapGcz(const DiscBytes& disc, const GczOptions& options = {});
+DiscBytes wrapGcz(const DiscBytes& disc, const GczOptions& options = GczOptions());
 // Offsets inside a GCZ file, for patching.
 namespace GczHeader {
 constexpr std::size_t compressedSize = 0x08;

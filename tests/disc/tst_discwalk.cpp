@@ -1,0 +1,363 @@
+#include "disc/DiscImageBuilder.h"
+#include "disc/DiscReader.h"
+#include "disc/DiscWalk.h"
+
+#include <QFile>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <memory>
+
+namespace {
+
+const char* const shortHeaderMessage = "That image is too short to hold a disc header.";
+const char* const badSizeMessage =
+    "That image's file table is not a sane size, so it is damaged or is not a\n"
+    "GameCube disc.";
+const char* const truncatedMessage =
+    "That image ends inside its file table: it is truncated. A part-downloaded\n"
+    "image looks exactly like this.";
+const char* const badCountMessage =
+    "That image's file table claims more entries than it contains. It is damaged.";
+const char* const pathTooLongMessage = "That image has a path too long to be this game's disc.";
+
+struct ReaderCloser {
+    void operator()(DiscReader* reader) const { discClose(reader); }
+};
+using Reader = std::unique_ptr<DiscReader, ReaderCloser>;
+
+// One visit, as "path offset length" with a trailing "/" for directories.
+using Visits = QStringList;
+
+struct WalkResult {
+    int result = 0;
+    QString message;
+    Visits visits;
+};
+
+struct Visitor {
+    Visits visits;
+    int stopAfter = -1;
+};
+
+int recordVisit(void* userData, const char* path, std::uint32_t offset, std::uint32_t length,
+                bool isDirectory) {
+    auto* visitor = static_cast<Visitor*>(userData);
+    visitor->visits << (isDirectory ? QString("%1/").arg(path)
+                                    : QString("%1 %2 %3").arg(path).arg(offset).arg(length));
+    return visitor->visits.size() == visitor->stopAfter ? 1 : 0;
+}
+
+QByteArray toByteArray(const DiscBytes& bytes) {
+    return QByteArray(reinterpret_cast<const char*>(bytes.data()),
+                      static_cast<qsizetype>(bytes.size()));
+}
+
+Reader openImage(const QString& path) {
+    char message[discMessageCapacity];
+    Reader reader(discOpen(QFile::encodeName(path).constData(), message, sizeof message));
+    if (!reader)
+        qWarning("%s", message);
+    return reader;
+}
+
+WalkResult walk(DiscReader* reader, int stopAfter = -1) {
+    Visitor visitor;
+    visitor.stopAfter = stopAfter;
+    QByteArray message(static_cast<qsizetype>(discMessageCapacity), 'x');
+    WalkResult walked;
+    walked.result = discWalkFiles(reader, recordVisit, &visitor, message.data(), message.size());
+    walked.message = QString::fromUtf8(message.constData());
+    walked.visits = visitor.visits;
+    return walked;
+}
+
+WalkResult walkImage(const DiscBytes& image, int stopAfter = -1) {
+    QTemporaryDir folder;
+    const QString path = folder.filePath("image.iso");
+    if (!writeDiscBytes(path.toStdString(), image))
+        qFatal("cannot write %s", qPrintable(path));
+    const Reader reader = openImage(path);
+    return reader ? walk(reader.get(), stopAfter) : WalkResult{-2, "not opened", {}};
+}
+
+// A disc whose file table is `table`, given as is.
+DiscBytes discWithTable(const DiscBytes& table) {
+    return DiscImageBuilder().setFileTable(table).build();
+}
+
+// A root entry that counts `count` entries, followed by `entries` and the name bytes.
+DiscBytes tableOf(std::uint32_t count, std::vector<RawFileTableEntry> entries,
+                  const DiscBytes& names) {
+    entries.insert(entries.begin(), RawFileTableEntry{true, 0, 0, count});
+    return rawFileTable(entries, names);
+}
+
+DiscBytes namesOf(const std::string& nulSeparated) {
+    return DiscBytes(nulSeparated.begin(), nulSeparated.end());
+}
+
+QString fileVisit(const std::string& path, const DiscImageBuilder& disc) {
+    const PlacedFile file = disc.placedFile(path);
+    return QString("%1 %2 %3").arg(QString::fromStdString(path)).arg(file.offset).arg(file.size);
+}
+
+} // namespace
+
+class DiscWalkTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void visitsDirectoriesBeforeTheirContents();
+    void fixturesMatchTheManifest_data();
+    void fixturesMatchTheManifest();
+    void everyContainerListsTheSameEntries();
+    void refusesBrokenTables_data();
+    void refusesBrokenTables();
+    void skipsEntriesWithUnusableNames();
+    void entersAtMostFifteenDirectories();
+    void directoryEndIndexes();
+    void visitorStopsTheWalk();
+    void pathsOfAThousandBytesFail_data();
+    void pathsOfAThousandBytesFail();
+};
+
+void DiscWalkTest::visitsDirectoriesBeforeTheirContents() {
+    DiscImageBuilder disc;
+    disc.addFile("c/d/a.bin", generatedBytes(10, 1));
+    disc.addFile("c/b.bin", generatedBytes(20, 2));
+    disc.addDirectory("c/empty");
+    disc.addFile("e.bin", {});
+    disc.addFile("common.ini", generatedBytes(30, 3));
+    const WalkResult walked = walkImage(disc.build());
+    QCOMPARE(walked.result, 0);
+    QCOMPARE(walked.message, QString());
+    QCOMPARE(walked.visits,
+             Visits({"c/", "c/d/", fileVisit("c/d/a.bin", disc), fileVisit("c/b.bin", disc),
+                     "c/empty/", fileVisit("e.bin", disc), fileVisit("common.ini", disc)}));
+}
+
+void DiscWalkTest::fixturesMatchTheManifest_data() {
+    QTest::addColumn<QString>("image");
+    QTest::addColumn<int>("files");
+    QTest::addColumn<qint64>("totalBytes");
+
+    QFile manifest(QString(PELLTIDE_TEST_DATA) + "/manifest.txt");
+    QVERIFY(manifest.open(QIODevice::ReadOnly | QIODevice::Text));
+    while (!manifest.atEnd()) {
+        const QString line = QString::fromUtf8(manifest.readLine()).trimmed();
+        if (line.startsWith('#') || line.isEmpty())
+            continue;
+        const QStringList fields = line.split(" | ");
+        QTest::newRow(qPrintable(fields[0]))
+            << fields[0] << fields[3].toInt() << fields[4].toLongLong();
+    }
+}
+
+void DiscWalkTest::fixturesMatchTheManifest() {
+    QFETCH(QString, image);
+    QFETCH(int, files);
+    QFETCH(qint64, totalBytes);
+    const Reader reader = openImage(QString(PELLTIDE_TEST_DATA) + "/" + image);
+    QVERIFY(reader);
+    const WalkResult walked = walk(reader.get());
+    QCOMPARE(walked.result, 0);
+    int fileCount = 0;
+    qint64 sum = 0;
+    for (const QString& visit : walked.visits) {
+        if (visit.endsWith('/'))
+            continue;
+        ++fileCount;
+        sum += visit.section(' ', -1).toLongLong();
+    }
+    QCOMPARE(fileCount, files);
+    QCOMPARE(sum, totalBytes);
+}
+
+void DiscWalkTest::everyContainerListsTheSameEntries() {
+    const QString data = PELLTIDE_TEST_DATA;
+    const Reader plain = openImage(data + "/z7we.iso");
+    QVERIFY(plain);
+    const Visits visits = walk(plain.get()).visits;
+    QVERIFY(!visits.filter(QRegularExpression("^common\\.ini ")).isEmpty());
+    for (const char* name : {"/z7we.ciso", "/z7we.gcz"}) {
+        const Reader reader = openImage(data + name);
+        QVERIFY(reader);
+        QCOMPARE(walk(reader.get()).visits, visits);
+    }
+}
+
+void DiscWalkTest::refusesBrokenTables_data() {
+    QTest::addColumn<QByteArray>("image");
+    QTest::addColumn<QString>("message");
+
+    QByteArray header(1087, '\0');
+    header.replace(0x1C, 4, "\xC2\x33\x9F\x3D");
+    QTest::newRow("header of 1087 bytes") << header << shortHeaderMessage;
+
+    const DiscBytes fileA = namesOf(std::string("a\0", 2));
+    const DiscBytes oneFile = tableOf(2, {{false, 0, 0x3000, 5}}, fileA);
+    auto withSize = [&](std::uint32_t size) {
+        return toByteArray(
+            DiscImageBuilder().setFileTable(oneFile).overrideFileTableSize(size).build());
+    };
+    QTest::newRow("size 11") << withSize(11) << badSizeMessage;
+    QTest::newRow("size 0x1000001") << withSize(0x1000001) << badSizeMessage;
+    QTest::newRow("size 0x1000000, past the end") << withSize(0x1000000) << truncatedMessage;
+    QTest::newRow("offset past the end")
+        << toByteArray(DiscImageBuilder().overrideFileTableOffset(0x7FFFFFF0).build())
+        << truncatedMessage;
+    QByteArray cut = toByteArray(discWithTable(oneFile));
+    cut.chop(1); // the table is the last thing on a disc without files
+    QTest::newRow("image cut inside the table") << cut << truncatedMessage;
+
+    QTest::newRow("count 0") << toByteArray(discWithTable(tableOf(0, {}, DiscBytes(20, 0))))
+                             << badCountMessage;
+    QTest::newRow("12 bytes, count 1")
+        << toByteArray(discWithTable(tableOf(1, {}, {}))) << badCountMessage;
+    QTest::newRow("12 bytes, count 0")
+        << toByteArray(discWithTable(tableOf(0, {}, {}))) << badCountMessage;
+    QTest::newRow("entries fill the table, no names")
+        << toByteArray(discWithTable(tableOf(2, {{false, 0, 0, 0}}, {}))) << badCountMessage;
+    QTest::newRow("count beyond the table")
+        << toByteArray(discWithTable(tableOf(3, {{false, 0, 0, 0}}, DiscBytes(11, 0))))
+        << badCountMessage;
+    QTest::newRow("count 0xFFFFFFFF")
+        << toByteArray(discWithTable(tableOf(0xFFFFFFFF, {}, DiscBytes(100, 0))))
+        << badCountMessage;
+}
+
+void DiscWalkTest::refusesBrokenTables() {
+    QFETCH(QByteArray, image);
+    QFETCH(QString, message);
+    QTemporaryDir folder;
+    const QString path = folder.filePath("image.iso");
+    QVERIFY(writeDiscBytes(path.toStdString(), DiscBytes(image.begin(), image.end())));
+    const Reader reader = openImage(path);
+    QVERIFY(reader);
+    const WalkResult walked = walk(reader.get());
+    QCOMPARE(walked.message, message);
+    QCOMPARE(walked.result, -1);
+    QCOMPARE(walked.visits, Visits());
+
+    // The handle stays usable.
+    char byte = 0;
+    QCOMPARE(discRead(reader.get(), &byte, 1, 0x1C), 1);
+    QCOMPARE(byte, '\xC2');
+}
+
+void DiscWalkTest::skipsEntriesWithUnusableNames() {
+    // 13 bytes and a count of 1: a table with nothing in it.
+    WalkResult walked = walkImage(discWithTable(tableOf(1, {}, {0})));
+    QCOMPARE(walked.result, 0);
+    QCOMPARE(walked.message, QString());
+    QCOMPARE(walked.visits, Visits());
+
+    // Names: "a", "b", "dir", "c", then "tail" without its NUL at the very end of the table.
+    const DiscBytes names = namesOf(std::string("a\0b\0dir\0c\0tail", 14));
+    const DiscBytes table = tableOf(7,
+                                    {
+                                        {false, 0, 100, 1},    // a
+                                        {false, 1000, 200, 2}, // name past the table
+                                        {true, 4, 0, 5},       // dir, holding the next one
+                                        {false, 10, 300, 3},   // "tail": no NUL follows
+                                        {false, 8, 400, 4},    // c, after dir
+                                        {false, 2, 500, 5},    // b
+                                    },
+                                    names);
+    walked = walkImage(discWithTable(table));
+    QCOMPARE(walked.result, 0);
+    QCOMPARE(walked.visits, Visits({"a 100 1", "dir/", "c 400 4", "b 500 5"}));
+
+    // A name offset that points exactly at the end of the table.
+    const DiscBytes atEnd = tableOf(3, {{false, 2, 1, 1}, {false, 0, 2, 2}}, {'x', 0});
+    walked = walkImage(discWithTable(atEnd));
+    QCOMPARE(walked.visits, Visits({"x 2 2"}));
+}
+
+void DiscWalkTest::entersAtMostFifteenDirectories() {
+    DiscImageBuilder disc;
+    std::string path;
+    for (int depth = 1; depth <= 16; ++depth)
+        path += (depth > 1 ? "/d" : "d") + std::to_string(depth);
+    disc.addFile(path + "/deep.bin", generatedBytes(8, 1));
+    disc.addFile("top.bin", generatedBytes(9, 2));
+
+    const WalkResult walked = walkImage(disc.build());
+    QCOMPARE(walked.result, 0);
+    Visits expected;
+    QString open;
+    for (int depth = 1; depth <= 15; ++depth) {
+        open += QString(depth > 1 ? "/d%1" : "d%1").arg(depth);
+        expected << open + "/";
+    }
+    const PlacedFile deep = disc.placedFile(path + "/deep.bin");
+    expected << QString("%1/deep.bin %2 8").arg(open).arg(deep.offset);
+    expected << fileVisit("top.bin", disc);
+    QCOMPARE(walked.visits, expected);
+}
+
+void DiscWalkTest::directoryEndIndexes() {
+    // Directory "d" claims to end before itself (index 0); "e" claims more than the table
+    // holds. Neither may make the walk misbehave: "d" holds nothing, "e" holds the rest.
+    const DiscBytes names = namesOf(std::string("d\0x\0e\0y\0", 8));
+    const DiscBytes table = tableOf(
+        5, {{true, 0, 0, 0}, {false, 2, 10, 1}, {true, 4, 0, 0xFFFFFFFF}, {false, 6, 20, 2}},
+        names);
+    const WalkResult walked = walkImage(discWithTable(table));
+    QCOMPARE(walked.result, 0);
+    QCOMPARE(walked.visits, Visits({"d/", "x 10 1", "e/", "e/y 20 2"}));
+}
+
+void DiscWalkTest::visitorStopsTheWalk() {
+    DiscImageBuilder disc;
+    disc.addFile("a.bin", generatedBytes(1, 1));
+    disc.addFile("b.bin", generatedBytes(2, 2));
+    disc.addFile("c/d.bin", generatedBytes(3, 3));
+    const DiscBytes image = disc.build();
+
+    WalkResult walked = walkImage(image, 1);
+    QCOMPARE(walked.result, 0);
+    QCOMPARE(walked.visits, Visits({fileVisit("a.bin", disc)}));
+
+    walked = walkImage(image, 3);
+    QCOMPARE(walked.result, 0);
+    QCOMPARE(walked.visits.size(), 3);
+    QCOMPARE(walked.visits.last(), "c/");
+}
+
+void DiscWalkTest::pathsOfAThousandBytesFail_data() {
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<bool>("isDirectory");
+    QTest::addColumn<bool>("fits");
+
+    const QString outer(400, 'o');
+    QTest::newRow("directory path of 1023 bytes")
+        << QString(511, 'o') + "/" + QString(511, 'i') << true << true;
+    QTest::newRow("directory path of 1024 bytes")
+        << QString(511, 'o') + "/" + QString(512, 'i') << true << false;
+    QTest::newRow("file path of 1023 bytes")
+        << outer + "/" + outer + "/" + QString(221, 'f') << false << true;
+    QTest::newRow("file path of 1024 bytes")
+        << outer + "/" + outer + "/" + QString(222, 'f') << false << false;
+}
+
+void DiscWalkTest::pathsOfAThousandBytesFail() {
+    QFETCH(QString, path);
+    QFETCH(bool, isDirectory);
+    QFETCH(bool, fits);
+    DiscImageBuilder disc;
+    if (isDirectory)
+        disc.addDirectory(path.toStdString());
+    else
+        disc.addFile(path.toStdString(), generatedBytes(1, 1));
+
+    const WalkResult walked = walkImage(disc.build());
+    QCOMPARE(walked.result, fits ? 0 : -1);
+    QCOMPARE(walked.message, fits ? QString() : QString(pathTooLongMessage));
+    if (fits)
+        QCOMPARE(walked.visits.last().section(' ', 0, 0), isDirectory ? path + "/" : path);
+}
+
+QTEST_GUILESS_MAIN(DiscWalkTest)
+#include "tst_discwalk.moc"

@@ -10,13 +10,15 @@ bool isBlank(const QString& text) {
     return QStringView(text).trimmed().isEmpty();
 }
 
-// A key as the caller spelled it, written the way the game's own files write keys.
-QString newKeyText(const QString& key) {
+// A new key is written the way the game's own files write keys: lower case, without the
+// prefix. Where that spelling would read back as another key (a doubled prefix, letters whose
+// case does not map back, such as capital sharp s) it is written as the caller gave it.
+QString newKeyText(const QString& key, const QString& canonical) {
     static const QString prefix = QStringLiteral("pelltide_");
     QString text = key.trimmed().toLower();
     if (text.startsWith(prefix))
         text.remove(0, prefix.size());
-    return text;
+    return canonicalKey(text) == canonical ? text : key.trimmed();
 }
 
 } // namespace
@@ -113,7 +115,7 @@ void IniDocument::setValue(const QString& key, const QString& value, const QStri
     line.isKey = true;
     line.section = target;
     line.key = canonical;
-    line.keyText = newKeyText(key);
+    line.keyText = newKeyText(key, canonical);
     line.beforeEquals = line.afterEquals = QStringLiteral(" ");
     line.value = value;
     line.ending = QStringLiteral("\n");

@@ -159,6 +159,11 @@ void IniEditingTest::edits_data() {
     QTest::newRow("new key in lower case without the prefix")
         << QByteArray() << set(" PELLTIDE_Res_Scale ", "2.0", "display")
         << QByteArray("[display]\nres_scale = 2.0\n");
+    QTest::newRow("new key with a doubled prefix keeps the one that names it")
+        << QByteArray() << set("Pelltide_Pelltide_X", "1", "a")
+        << QByteArray("[a]\nPelltide_Pelltide_X = 1\n");
+    QTest::newRow("new key whose lower case names another key")
+        << QByteArray() << set("Xẞ", "1", "a") << QByteArray("[a]\nXẞ = 1\n");
     QTest::newRow("new value with spaces is quoted")
         << QByteArray() << set("k", " a ", "a") << QByteArray("[a]\nk = \" a \"\n");
     QTest::newRow("new key with an empty value")

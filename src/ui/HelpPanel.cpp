@@ -7,6 +7,7 @@
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -21,6 +22,7 @@ public:
 
 protected:
     bool eventFilter(QObject* object, QEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
 
 private:
     QLabel* textLabel;
@@ -63,9 +65,11 @@ bool HelpPanel::eventFilter(QObject* object, QEvent* event) {
     switch (event->type()) {
     case QEvent::MouseButtonPress: {
         // A press elsewhere closes the panel and still reaches its target, so one click on
-        // another control both dismisses the help and operates the control.
+        // another control both dismisses the help and operates the control. The window
+        // system hands a press to the window before the widget under the pointer; only
+        // the widget tells where it landed.
         auto* widget = qobject_cast<QWidget*>(object);
-        if (!widget || (widget != this && !isAncestorOf(widget)))
+        if (widget && widget != this && !isAncestorOf(widget))
             closeHelpPanel();
         return false;
     }
@@ -82,6 +86,12 @@ bool HelpPanel::eventFilter(QObject* object, QEvent* event) {
     default:
         return false;
     }
+}
+
+// A press on the padding would otherwise travel on to the window underneath, and the filter
+// would take it for a press outside.
+void HelpPanel::mousePressEvent(QMouseEvent* event) {
+    event->accept();
 }
 
 } // namespace

@@ -23,9 +23,9 @@ Setting switchSetting(const char* key, const char* section, const QString& label
 
 Setting choiceSetting(const char* key, const char* section, const QString& label,
                       const char* defaultValue, const QString& help, const char* doc,
-                      std::initializer_list<Choice> choices) {
+                      std::initializer_list<SchemaChoice> choices) {
     Setting setting = plainSetting(key, section, label, defaultValue, help, doc);
-    for (const Choice& choice : choices) {
+    for (const SchemaChoice& choice : choices) {
         setting.choiceValues.append(QString::fromLatin1(choice.value));
         setting.choiceLabels.append(choice.label);
     }

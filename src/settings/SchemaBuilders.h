@@ -11,7 +11,7 @@ class Schema {
     Q_DECLARE_TR_FUNCTIONS(Schema)
 };
 
-struct Choice {
+struct SchemaChoice {
     const char* value;
     QString label;
 };
@@ -25,7 +25,7 @@ Setting switchSetting(const char* key, const char* section, const QString& label
                       const char* doc);
 Setting choiceSetting(const char* key, const char* section, const QString& label,
                       const char* defaultValue, const QString& help, const char* doc,
-                      std::initializer_list<Choice> choices);
+                      std::initializer_list<SchemaChoice> choices);
 
 QList<Setting> buildDisplaySettings();
 QList<Setting> buildAudioSettings();

@@ -1,5 +1,6 @@
 #include "settings/CanonicalKey.h"
 #include "settings/IniDocument.h"
+#include "settings/IniKeySyntax.h"
 
 #include <QSet>
 #include <QStringView>
@@ -11,14 +12,15 @@ bool isBlank(const QString& text) {
 }
 
 // A new key is written the way the game's own files write keys: lower case, without the
-// prefix. Where that spelling would read back as another key (a doubled prefix, letters whose
-// case does not map back, such as capital sharp s) it is written as the caller gave it.
+// prefix. Where that spelling would not read back as the same key (a doubled prefix, a digit
+// right after the prefix, letters whose case does not map back such as capital sharp s) it is
+// written as the caller gave it.
 QString newKeyText(const QString& key, const QString& canonical) {
     static const QString prefix = QStringLiteral("pelltide_");
     QString text = key.trimmed().toLower();
     if (text.startsWith(prefix))
         text.remove(0, prefix.size());
-    return canonicalKey(text) == canonical ? text : key.trimmed();
+    return isValidIniKey(text) && canonicalKey(text) == canonical ? text : key.trimmed();
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "settings/CanonicalKey.h"
 #include "settings/IniDocument.h"
+#include "settings/IniKeySyntax.h"
 
 #include <QStringView>
 
@@ -26,25 +27,6 @@ QString spacingText(QStringView run) {
     return run.toString();
 }
 
-// Letters and digits in the Unicode sense, read as code points so that letters outside the
-// Basic Multilingual Plane count as letters too.
-bool isValidKey(QStringView key) {
-    if (key.isEmpty())
-        return false;
-    for (qsizetype i = 0; i < key.size(); ++i) {
-        const bool first = i == 0;
-        char32_t c = key[i].unicode();
-        if (key[i].isHighSurrogate() && i + 1 < key.size() && key[i + 1].isLowSurrogate()) {
-            c = QChar::surrogateToUcs4(key[i], key[i + 1]);
-            ++i;
-        }
-        const bool startsKey = QChar::isLetter(c) || c == U'_';
-        if (first ? !startsKey : !(startsKey || QChar::isDigit(c) || c == U'.' || c == U'-'))
-            return false;
-    }
-    return true;
-}
-
 // Fills the key fields when `candidate` (the whole line, or what follows a comment marker)
 // reads "key = value" with a valid key; otherwise the line stays an other line.
 void readKeyLine(IniLine& line, QStringView candidate, bool commented) {
@@ -53,7 +35,7 @@ void readKeyLine(IniLine& line, QStringView candidate, bool commented) {
         return;
     const QStringView keyPart = candidate.first(equals);
     const QStringView keyText = keyPart.trimmed();
-    if (!isValidKey(keyText))
+    if (!isValidIniKey(keyText))
         return;
     const QStringView valuePart = candidate.sliced(equals + 1);
 
@@ -106,6 +88,24 @@ void classifyLine(IniLine& line, QString& section) {
 }
 
 } // namespace
+
+// Read as code points, so that letters outside the Basic Multilingual Plane count too.
+bool isValidIniKey(QStringView key) {
+    if (key.isEmpty())
+        return false;
+    for (qsizetype i = 0; i < key.size(); ++i) {
+        const bool first = i == 0;
+        char32_t c = key[i].unicode();
+        if (key[i].isHighSurrogate() && i + 1 < key.size() && key[i + 1].isLowSurrogate()) {
+            c = QChar::surrogateToUcs4(key[i], key[i + 1]);
+            ++i;
+        }
+        const bool startsKey = QChar::isLetter(c) || c == U'_';
+        if (first ? !startsKey : !(startsKey || QChar::isDigit(c) || c == U'.' || c == U'-'))
+            return false;
+    }
+    return true;
+}
 
 void IniDocument::clear() {
     m_lines.clear();

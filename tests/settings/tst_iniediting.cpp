@@ -162,6 +162,8 @@ void IniEditingTest::edits_data() {
     QTest::newRow("new key with a doubled prefix keeps the one that names it")
         << QByteArray() << set("Pelltide_Pelltide_X", "1", "a")
         << QByteArray("[a]\nPelltide_Pelltide_X = 1\n");
+    QTest::newRow("new key with a digit after the prefix keeps the prefix")
+        << QByteArray() << set("PELLTIDE_9X", "1", "a") << QByteArray("[a]\nPELLTIDE_9X = 1\n");
     QTest::newRow("new key whose lower case names another key")
         << QByteArray() << set("Xẞ", "1", "a") << QByteArray("[a]\nXẞ = 1\n");
     QTest::newRow("new value with spaces is quoted")

@@ -1,16 +1,50 @@
 #include "disc/DiscConsole.h"
 
 #include "app/ConsoleOut.h"
+#include "disc/DiscImage.h"
+#include "disc/Extraction.h"
 
-// Stand-ins until the disc reader lands.
+#include <QDir>
+#include <atomic>
+
 int inspectReport(const QString& imagePath) {
-    consoleOut() << "image:   " << imagePath << "\nNOT USABLE: disc images are not read yet\n";
-    consoleOut().flush();
-    return 1;
+    const DiscInfo info = inspectDiscImage(imagePath);
+    QTextStream& out = consoleOut();
+    out << "image:   " << QDir::toNativeSeparators(imagePath) << '\n';
+    if (!info.gameId.isEmpty()) {
+        out << "disc:    " << info.gameId << "  " << info.title << '\n';
+        out << "format:  " << info.format << (info.nkit ? " (NKit)" : "") << '\n';
+        out << "files:   " << info.fileCount << ", " << info.totalBytes << " bytes\n";
+    }
+    if (info.usable)
+        out << "usable\n";
+    else
+        out << "NOT USABLE: " << info.message << '\n';
+    out.flush();
+    return info.usable ? 0 : 1;
 }
 
-int extractImage(const QString&, const QString&) {
-    consoleOut() << "FAILED: disc images are not read yet\n";
-    consoleOut().flush();
-    return 1;
+int extractImage(const QString& imagePath, const QString& destination) {
+    QTextStream& out = consoleOut();
+    // Prints a line each time the percentage reaches a new multiple of ten.
+    qint64 lastPercent = -1;
+    const ExtractProgress progress = [&out, &lastPercent](qint64 written, qint64 total) {
+        const qint64 percent = total > 0 ? written * 100 / total : 0;
+        if (percent / 10 != lastPercent / 10) {
+            out << percent << "%\n";
+            out.flush();
+        }
+        lastPercent = percent;
+    };
+    const std::atomic<bool> neverCancelled{false};
+    QString message;
+    if (extractDiscFiles(imagePath, destination, progress, &neverCancelled, &message) !=
+        ExtractResult::Done) {
+        out << "FAILED: " << message << '\n';
+        out.flush();
+        return 1;
+    }
+    out << "extracted to " << QDir::toNativeSeparators(destination) << '\n';
+    out.flush();
+    return 0;
 }

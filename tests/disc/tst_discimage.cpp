@@ -1,0 +1,421 @@
+#include "disc/DiscImage.h"
+#include "disc/DiscImageBuilder.h"
+#include "disc/Extraction.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+const QString testData = QStringLiteral(PELLTIDE_TEST_DATA);
+
+struct ManifestRow {
+    QString image;
+    QString gameId;
+    QString title;
+    quint32 fileCount = 0;
+    quint64 totalBytes = 0;
+};
+
+// What the independent converter reads from each fixture.
+QList<ManifestRow> readManifest() {
+    QFile file(testData + "/manifest.txt");
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        qFatal("manifest.txt is missing");
+    QList<ManifestRow> rows;
+    while (!file.atEnd()) {
+        const QString line = QString::fromUtf8(file.readLine()).chopped(1);
+        if (line.startsWith('#') || line.trimmed().isEmpty())
+            continue;
+        const QStringList fields = line.split(" | ");
+        rows.append({fields[0].trimmed(), fields[1].trimmed(), fields[2].trimmed(),
+                     fields[3].toUInt(), fields[4].toULongLong()});
+    }
+    return rows;
+}
+
+QByteArray bytesOf(const DiscBytes& disc) {
+    return QByteArray(reinterpret_cast<const char*>(disc.data()), qsizetype(disc.size()));
+}
+
+// A disc of this game with its marker file and one more file in a folder.
+DiscImageBuilder ownDisc() {
+    DiscImageBuilder disc;
+    disc.setGameId("Z7WE01").setTitle("Pelltide");
+    disc.addFile("common.ini", generatedBytes(120, 1));
+    disc.addFile("team/file001.bin", generatedBytes(3000, 2));
+    return disc;
+}
+
+QByteArray discWithMarkerOnlyIn(const std::string& markerPath) {
+    DiscImageBuilder disc;
+    disc.setGameId("Z7WE01").setTitle("Pelltide");
+    disc.addFile(markerPath, generatedBytes(50, 3));
+    return bytesOf(disc.build());
+}
+
+QByteArray otherGame(const std::string& gameId, const std::string& title) {
+    DiscImageBuilder disc;
+    disc.setGameId(gameId).setTitle(title);
+    disc.addFile("common.ini", generatedBytes(50, 4));
+    return bytesOf(disc.build());
+}
+
+} // namespace
+
+class DiscImageTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void inspectsFixtures_data();
+    void inspectsFixtures();
+    void inspectionMessages_data();
+    void inspectionMessages();
+    void listsFilesInTableOrder();
+    void listingKeepsEntriesBeforeAFailure();
+    void displaysReaderMessages_data();
+    void displaysReaderMessages();
+    void releaseTitles_data();
+    void releaseTitles();
+    void extractedFolderGameId_data();
+    void extractedFolderGameId();
+    void safeDiscPaths_data();
+    void safeDiscPaths();
+    void defaultExtractFolderIsClean();
+};
+
+void DiscImageTest::inspectsFixtures_data() {
+    QTest::addColumn<QString>("image");
+    QTest::addColumn<QString>("gameId");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<quint32>("fileCount");
+    QTest::addColumn<quint64>("totalBytes");
+    QTest::addColumn<QString>("format");
+    QTest::addColumn<bool>("nkit");
+    QTest::addColumn<bool>("usable");
+    QTest::addColumn<QString>("message");
+
+    struct Verdict {
+        QString format;
+        bool nkit;
+        bool usable;
+        QString message;
+    };
+    const QHash<QString, Verdict> verdicts = {
+        {"z7we.iso", {"raw", false, true, {}}},
+        {"z7we.gcz", {"GCZ", false, true, {}}},
+        {"z7we.ciso", {"CISO", false, true, {}}},
+        {"z7wp-nkit.gcz", {"GCZ", true, true, {}}},
+        {"z7wj-no-marker.iso",
+         {"raw", false, false,
+          "This is a readable disc image, but of another game (Pelltide JP)."}},
+        {"other-game.iso",
+         {"raw", false, false,
+          "This is a readable disc image, but of another game (Quartz Rally)."}},
+        {"other-game-untitled.iso",
+         {"raw", false, false, "This is a readable disc image, but of another game (GQZE98)."}},
+    };
+    for (const ManifestRow& row : readManifest()) {
+        QVERIFY2(verdicts.contains(row.image), qPrintable(row.image));
+        const Verdict& verdict = verdicts[row.image];
+        QTest::newRow(qPrintable(row.image))
+            << row.image << row.gameId << row.title << row.fileCount << row.totalBytes
+            << verdict.format << verdict.nkit << verdict.usable << verdict.message;
+    }
+}
+
+void DiscImageTest::inspectsFixtures() {
+    QFETCH(QString, image);
+    QFETCH(QString, gameId);
+    QFETCH(QString, title);
+    QFETCH(quint32, fileCount);
+    QFETCH(quint64, totalBytes);
+    QFETCH(QString, format);
+    QFETCH(bool, nkit);
+    QFETCH(bool, usable);
+    QFETCH(QString, message);
+
+    const DiscInfo info = inspectDiscImage(testData + '/' + image);
+    QCOMPARE(info.gameId, gameId);
+    QCOMPARE(info.title, title);
+    QCOMPARE(info.fileCount, fileCount);
+    QCOMPARE(info.totalBytes, totalBytes);
+    QCOMPARE(info.format, format);
+    QCOMPARE(info.nkit, nkit);
+    QCOMPARE(info.usable, usable);
+    QCOMPARE(info.otherGame, !usable);
+    QCOMPARE(info.message, message);
+}
+
+void DiscImageTest::inspectionMessages_data() {
+    QTest::addColumn<QString>("kind"); // "file", "folder" or "nothing"
+    QTest::addColumn<QByteArray>("contents");
+    QTest::addColumn<bool>("usable");
+    QTest::addColumn<bool>("otherGame");
+    QTest::addColumn<QString>("gameId");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<quint32>("fileCount");
+    QTest::addColumn<QString>("message");
+
+    QTest::newRow("folder") << "folder" << QByteArray() << false << false << QString() << QString()
+                            << 0u << "That is a folder, not a disc image.";
+    QTest::newRow("nothing") << "nothing" << QByteArray() << false << false << QString()
+                             << QString() << 0u << "There is no such file.";
+
+    DiscBytes hundredBytes(100, 0);
+    putBe32(hundredBytes, DiscHeader::gameCubeMagic, DiscHeader::gameCubeMagicValue);
+    QTest::newRow("header cut short")
+        << "file" << bytesOf(hundredBytes) << false << false << QString() << QString() << 0u
+        << "The image could not be read past its header.";
+
+    QTest::newRow("not a disc") << "file" << QByteArray(4096, 'x') << false << false << QString()
+                                << QString() << 0u
+                                << "That file is not a disc image this port recognises.\nIt reads "
+                                   ".iso and .gcm (a plain disc image, NKit-processed or not), "
+                                   ".ciso and .gcz. It names .rvz and .wia and says to convert "
+                                   "them; anything else has no header it knows.";
+
+    DiscImageBuilder brokenTable = ownDisc();
+    brokenTable.overrideFileTableSize(0);
+    QTest::newRow("file table unreadable")
+        << "file" << bytesOf(brokenTable.build()) << false << false << "Z7WE01"
+        << "Pelltide" << 0u
+        << "That image's file table is not a sane size, so it is damaged or is not a GameCube "
+           "disc.";
+
+    QTest::newRow("upper-case marker at the root")
+        << "file" << discWithMarkerOnlyIn("COMMON.INI") << true << false << "Z7WE01"
+        << "Pelltide" << 1u << QString();
+    QTest::newRow("marker only in a folder")
+        << "file" << discWithMarkerOnlyIn("data/common.ini") << false << true << "Z7WE01"
+        << "Pelltide" << 1u << "This is a readable disc image, but of another game (Pelltide).";
+
+    DiscImageBuilder markerFolder;
+    markerFolder.setGameId("Z7WE01").setTitle("Pelltide");
+    markerFolder.addFile("common.ini/inside.bin", generatedBytes(10, 5));
+    QTest::newRow("folder named like the marker")
+        << "file" << bytesOf(markerFolder.build()) << false << true << "Z7WE01"
+        << "Pelltide" << 1u << "This is a readable disc image, but of another game (Pelltide).";
+
+    QTest::newRow("other game") << "file" << otherGame("GQZE99", "  Quartz Rally  ") << false
+                                << true << "GQZE99"
+                                << "Quartz Rally" << 1u
+                                << "This is a readable disc image, but of another game (Quartz "
+                                   "Rally).";
+    QTest::newRow("other game without a title")
+        << "file" << otherGame("GQZE98", "") << false << true << "GQZE98" << QString() << 1u
+        << "This is a readable disc image, but of another game (GQZE98).";
+    QTest::newRow("game code in the wrong case")
+        << "file" << otherGame("z7wE01", "Pelltide") << false << true << "z7wE01"
+        << "Pelltide" << 1u << "This is a readable disc image, but of another game (Pelltide).";
+    const std::string longTitle(70, 'T');
+    QTest::newRow("title without its end")
+        << "file" << otherGame("GQZE97", longTitle) << false << true << "GQZE97" << QString(64, 'T')
+        << 1u << "This is a readable disc image, but of another game (" + QString(64, 'T') + ").";
+}
+
+void DiscImageTest::inspectionMessages() {
+    QFETCH(QString, kind);
+    QFETCH(QByteArray, contents);
+    QFETCH(bool, usable);
+    QFETCH(bool, otherGame);
+    QFETCH(QString, gameId);
+    QFETCH(QString, title);
+    QFETCH(quint32, fileCount);
+    QFETCH(QString, message);
+
+    QTemporaryDir folder;
+    QString path = folder.filePath("image.iso");
+    if (kind == "folder") {
+        path = folder.path();
+    } else if (kind == "file") {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(contents);
+    }
+
+    const DiscInfo info = inspectDiscImage(path);
+    QCOMPARE(info.message, message);
+    QCOMPARE(info.usable, usable);
+    QCOMPARE(info.otherGame, otherGame);
+    QCOMPARE(info.gameId, gameId);
+    QCOMPARE(info.title, title);
+    QCOMPARE(info.fileCount, fileCount);
+    if (gameId.isEmpty())
+        QCOMPARE(info.format, QString());
+}
+
+void DiscImageTest::listsFilesInTableOrder() {
+    DiscImageBuilder builder;
+    builder.addFile("common.ini", generatedBytes(10, 1));
+    builder.addFile("c/d/a.bin", generatedBytes(20, 2));
+    builder.addFile("c/b.bin", {});
+    QTemporaryDir folder;
+    const QString path = folder.filePath("disc.iso");
+    QVERIFY(writeDiscBytes(path.toStdString(), builder.build()));
+
+    QString message;
+    const DiscReaderHandle reader(openDiscImage(path, &message));
+    QVERIFY2(reader, qPrintable(message));
+    QList<DiscFileEntry> entries;
+    QVERIFY(listDiscFiles(reader.get(), entries, &message));
+
+    const PlacedFile a = builder.placedFile("c/d/a.bin");
+    const PlacedFile b = builder.placedFile("c/b.bin");
+    const PlacedFile marker = builder.placedFile("common.ini");
+    const QList<DiscFileEntry> expected = {
+        {"common.ini", marker.offset, 10, false},
+        {"c", 0, 0, true},
+        {"c/d", 0, 0, true},
+        {"c/d/a.bin", a.offset, 20, false},
+        {"c/b.bin", b.offset, 0, false},
+    };
+    QCOMPARE(entries.size(), expected.size());
+    for (qsizetype i = 0; i < entries.size(); ++i) {
+        QCOMPARE(entries[i].path, expected[i].path);
+        QCOMPARE(entries[i].offset, expected[i].offset);
+        QCOMPARE(entries[i].size, expected[i].size);
+        QCOMPARE(entries[i].isDirectory, expected[i].isDirectory);
+    }
+}
+
+void DiscImageTest::listingKeepsEntriesBeforeAFailure() {
+    // Folders with 250-byte names: the fifth one makes a path longer than the walk allows.
+    const std::string name(250, 'n');
+    DiscImageBuilder builder;
+    builder.addFile(name + '/' + name + '/' + name + '/' + name + '/' + name + "/deep.bin",
+                    generatedBytes(5, 1));
+    QTemporaryDir folder;
+    const QString path = folder.filePath("disc.iso");
+    QVERIFY(writeDiscBytes(path.toStdString(), builder.build()));
+
+    const DiscReaderHandle reader(openDiscImage(path));
+    QVERIFY(reader);
+    QList<DiscFileEntry> entries{{"kept", 1, 2, false}};
+    QString message;
+    QVERIFY(!listDiscFiles(reader.get(), entries, &message));
+    QCOMPARE(message, QString("That image has a path too long to be this game's disc."));
+    QCOMPARE(entries.size(), qsizetype(5));
+    QCOMPARE(entries.first().path, QByteArray("kept"));
+    QCOMPARE(entries.last().path.size(), qsizetype(4 * 250 + 3));
+}
+
+void DiscImageTest::displaysReaderMessages_data() {
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<QString>("shown");
+
+    QTest::newRow("one line") << QByteArray("Out of memory.") << "Out of memory.";
+    QTest::newRow("wrapped paragraph")
+        << QByteArray("That image's file table is not a sane size, so it is damaged or is not a\n"
+                      "GameCube disc.")
+        << "That image's file table is not a sane size, so it is damaged or is not a GameCube "
+           "disc.";
+    QTest::newRow("paragraphs")
+        << QByteArray("That file could not be opened:\n\n  /a b/c.iso\n\nCheck the path and that "
+                      "the\nfile is readable.")
+        << "That file could not be opened:\n  /a b/c.iso\nCheck the path and that the file is "
+           "readable.";
+    QTest::newRow("UTF-8 path") << QByteArray("\xc3\xa9t\xc3\xa9\n\nx")
+                                << QString("\u00e9t\u00e9\nx");
+    QTest::newRow("empty") << QByteArray() << QString();
+}
+
+void DiscImageTest::displaysReaderMessages() {
+    QFETCH(QByteArray, text);
+    QFETCH(QString, shown);
+    QCOMPARE(discMessageText(text.constData()), shown);
+}
+
+void DiscImageTest::releaseTitles_data() {
+    QTest::addColumn<QString>("gameId");
+    QTest::addColumn<QString>("title");
+
+    QTest::newRow("Europe") << "Z7WP01"
+                            << "Brindlecup (Europe)";
+    QTest::newRow("Japan") << "Z7WJ01"
+                           << "Pelltide (Japan)";
+    QTest::newRow("USA") << "Z7WE01"
+                         << "Pelltide (USA)";
+    QTest::newRow("code alone") << "Z7WP"
+                                << "Brindlecup (Europe)";
+    QTest::newRow("other game") << "GQZE99"
+                                << "GQZE99";
+    QTest::newRow("lower case") << "z7we01"
+                                << "z7we01";
+    QTest::newRow("empty") << ""
+                           << "";
+}
+
+void DiscImageTest::releaseTitles() {
+    QFETCH(QString, gameId);
+    QFETCH(QString, title);
+    QCOMPARE(releaseTitle(gameId), title);
+}
+
+void DiscImageTest::extractedFolderGameId_data() {
+    QTest::addColumn<bool>("hasBootFile");
+    QTest::addColumn<QByteArray>("bootBytes");
+    QTest::addColumn<QString>("gameId");
+
+    QTest::newRow("this game") << true << QByteArray("Z7WE01\0\0Pelltide", 16) << "Z7WE01";
+    QTest::newRow("exactly six bytes") << true << QByteArray("Z7WP01") << "Z7WP01";
+    QTest::newRow("five bytes") << true << QByteArray("Z7WE0") << "";
+    QTest::newRow("other game") << true << QByteArray("GQZE99") << "";
+    QTest::newRow("no boot file") << false << QByteArray() << "";
+}
+
+void DiscImageTest::extractedFolderGameId() {
+    QFETCH(bool, hasBootFile);
+    QFETCH(QByteArray, bootBytes);
+    QFETCH(QString, gameId);
+
+    QTemporaryDir folder;
+    QVERIFY(QDir(folder.path()).mkpath("game/files"));
+    if (hasBootFile) {
+        QVERIFY(QDir(folder.path()).mkpath("game/sys"));
+        QFile boot(folder.filePath("game/sys/boot.bin"));
+        QVERIFY(boot.open(QIODevice::WriteOnly));
+        boot.write(bootBytes);
+    }
+    QCOMPARE(::extractedFolderGameId(folder.filePath("game/files")), gameId);
+}
+
+void DiscImageTest::safeDiscPaths_data() {
+    QTest::addColumn<QByteArray>("path");
+    QTest::addColumn<bool>("safe");
+
+    QTest::newRow("file at the root") << QByteArray("common.ini") << true;
+    QTest::newRow("nested") << QByteArray("sound/bgm/file003.bin") << true;
+    QTest::newRow("spaces and dots") << QByteArray("a b/..c/x.") << true;
+    QTest::newRow("printable edges") << QByteArray(" ~") << true;
+    QTest::newRow("empty") << QByteArray() << false;
+    QTest::newRow("dot") << QByteArray("a/./b") << false;
+    QTest::newRow("dot-dot") << QByteArray("a/../../b") << false;
+    QTest::newRow("leading slash") << QByteArray("/etc/passwd") << false;
+    QTest::newRow("trailing slash") << QByteArray("a/") << false;
+    QTest::newRow("doubled slash") << QByteArray("a//b") << false;
+    QTest::newRow("backslash") << QByteArray("a\\b") << false;
+    QTest::newRow("colon") << QByteArray("c:b") << false;
+    QTest::newRow("control byte") << QByteArray("a\tb") << false;
+    QTest::newRow("delete byte") << QByteArray("a\x7f") << false;
+    QTest::newRow("byte above 0x7E") << QByteArray("caf\xe9") << false;
+}
+
+void DiscImageTest::safeDiscPaths() {
+    QFETCH(QByteArray, path);
+    QFETCH(bool, safe);
+    QCOMPARE(isSafeDiscPath(path), safe);
+}
+
+void DiscImageTest::defaultExtractFolderIsClean() {
+    QTemporaryDir folder;
+    qputenv("XDG_DATA_HOME", (folder.path() + "//data/./share/").toUtf8());
+    const QString result = defaultExtractFolder("Z7WE01");
+    qunsetenv("XDG_DATA_HOME");
+    QCOMPARE(result, folder.path() + "/data/share/Pelltide/Game Data/Z7WE01");
+}
+
+QTEST_GUILESS_MAIN(DiscImageTest)
+#include "tst_discimage.moc"

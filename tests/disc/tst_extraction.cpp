@@ -1,0 +1,490 @@
+#include "disc/DiscImageBuilder.h"
+#include "disc/Extraction.h"
+#include "disc/TmpfsMount.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QRegularExpression>
+#include <QStorageInfo>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <atomic>
+
+namespace {
+
+const QString testData = QStringLiteral(PELLTIDE_TEST_DATA);
+
+QByteArray bytesOf(const DiscBytes& disc) {
+    return QByteArray(reinterpret_cast<const char*>(disc.data()), qsizetype(disc.size()));
+}
+
+bool writeFile(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+// Every entry under `folder`, hidden ones and links included, links not followed.
+QStringList treeOf(const QString& folder) {
+    QStringList entries;
+    QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext())
+        entries.append(QDir(folder).relativeFilePath(it.next()));
+    entries.sort();
+    return entries;
+}
+
+// The md5 of every file under `folder`, by relative path.
+QMap<QString, QByteArray> checksumsOf(const QString& folder) {
+    QMap<QString, QByteArray> sums;
+    QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        QFile file(it.next());
+        if (!file.open(QIODevice::ReadOnly))
+            qFatal("cannot read %s", qPrintable(file.fileName()));
+        QCryptographicHash hash(QCryptographicHash::Md5);
+        hash.addData(&file);
+        sums.insert(QDir(folder).relativeFilePath(file.fileName()), hash.result().toHex());
+    }
+    return sums;
+}
+
+// The tree the independent converter extracts from the fixture disc.
+QMap<QString, QByteArray> fixtureChecksums() {
+    QFile file(testData + "/z7we.extracted.md5");
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        qFatal("z7we.extracted.md5 is missing");
+    QMap<QString, QByteArray> sums;
+    while (!file.atEnd()) {
+        const QByteArray line = file.readLine().trimmed();
+        const qsizetype gap = line.indexOf("  ./");
+        if (gap > 0)
+            sums.insert(QString::fromUtf8(line.mid(gap + 4)), line.left(gap));
+    }
+    return sums;
+}
+
+qint64 sizeOfTree(const QString& folder) {
+    qint64 size = 0;
+    QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        it.next();
+        size += it.fileInfo().size();
+    }
+    return size;
+}
+
+// A disc of this game: the marker file, a file in a folder, and one more file given.
+DiscImageBuilder ownDisc() {
+    DiscImageBuilder disc;
+    disc.setGameId("Z7WE01").setTitle("Pelltide");
+    disc.addFile("common.ini", generatedBytes(100, 1));
+    disc.addFile("team/file001.bin", generatedBytes(3000, 2));
+    return disc;
+}
+
+QByteArray ownDiscWithFileNamed(const std::string& name) {
+    DiscImageBuilder disc = ownDisc();
+    disc.addFile(DiscImageBuilder::root, name, generatedBytes(10, 3));
+    return bytesOf(disc.build());
+}
+
+struct ProgressLog {
+    QList<qint64> written;
+    QList<qint64> totals;
+    ExtractProgress callable() {
+        return [this](qint64 done, qint64 total) {
+            written.append(done);
+            totals.append(total);
+        };
+    }
+};
+
+const std::atomic<bool> notCancelled{false};
+
+} // namespace
+
+class ExtractionTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void reproducesTheDiscTree_data();
+    void reproducesTheDiscTree();
+    void refusesBeforeWriting_data();
+    void refusesBeforeWriting();
+    void createsMissingParents();
+    void cancels_data();
+    void cancels();
+    void truncatedInsideTheLastFile();
+    void refusesWhenSpaceIsShort();
+    void fullDiskLeavesNothing();
+    void refusesDuplicateNames();
+    void sizesTheMainProgram_data();
+    void sizesTheMainProgram();
+    void replacesLeftOverWorkingFolder_data();
+    void replacesLeftOverWorkingFolder();
+};
+
+void ExtractionTest::reproducesTheDiscTree_data() {
+    QTest::addColumn<QString>("image");
+    QTest::newRow("plain") << "z7we.iso";
+    QTest::newRow("GCZ") << "z7we.gcz";
+    QTest::newRow("CISO") << "z7we.ciso";
+}
+
+void ExtractionTest::reproducesTheDiscTree() {
+    QFETCH(QString, image);
+    QTemporaryDir target;
+    const QString destination = target.filePath("Z7WE01");
+    ProgressLog progress;
+    QString message;
+
+    const ExtractResult result = extractDiscFiles(testData + '/' + image, destination,
+                                                  progress.callable(), &notCancelled, &message);
+    QCOMPARE(result, ExtractResult::Done);
+    QCOMPARE(message, QString());
+    QCOMPARE(checksumsOf(destination), fixtureChecksums());
+    QCOMPARE(QDir(target.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+             QStringList{"Z7WE01"});
+
+    QVERIFY(!progress.written.isEmpty());
+    const qint64 total = sizeOfTree(destination);
+    QCOMPARE(progress.written.last(), total);
+    QVERIFY(std::all_of(progress.totals.begin(), progress.totals.end(),
+                        [total](qint64 each) { return each == total; }));
+    QVERIFY(std::is_sorted(progress.written.begin(), progress.written.end()));
+}
+
+void ExtractionTest::refusesBeforeWriting_data() {
+    QTest::addColumn<QByteArray>("image"); // empty: no file at the image path
+    QTest::addColumn<QString>("destinationName");
+    QTest::addColumn<QString>("setup");
+    // %DEST% and %PARENT% stand for the destination and its folder, native separators.
+    QTest::addColumn<QString>("message");
+
+    const QByteArray valid = bytesOf(ownDisc().build());
+    const QString unsafe = "The image names a file \"%1\", which cannot be written safely. No copy "
+                           "of this game has one; the image is damaged or has been altered.";
+    QTest::newRow("dot-dot") << ownDiscWithFileNamed("../escape.bin") << "Z7WE01"
+                             << "" << unsafe.arg("../escape.bin");
+    QTest::newRow("dot-dot inside") << ownDiscWithFileNamed("x/../../escape.bin") << "Z7WE01"
+                                    << "" << unsafe.arg("x/../../escape.bin");
+    QTest::newRow("dot") << ownDiscWithFileNamed(".") << "Z7WE01"
+                         << "" << unsafe.arg(".");
+    QTest::newRow("leading slash") << ownDiscWithFileNamed("/escape.bin") << "Z7WE01"
+                                   << "" << unsafe.arg("/escape.bin");
+    QTest::newRow("doubled slash") << ownDiscWithFileNamed("a//b.bin") << "Z7WE01"
+                                   << "" << unsafe.arg("a//b.bin");
+    QTest::newRow("backslash") << ownDiscWithFileNamed("..\\escape.bin") << "Z7WE01"
+                               << "" << unsafe.arg("..\\escape.bin");
+    QTest::newRow("colon") << ownDiscWithFileNamed("C:escape.bin") << "Z7WE01"
+                           << "" << unsafe.arg("C:escape.bin");
+    QTest::newRow("control byte") << ownDiscWithFileNamed("a\nb.bin") << "Z7WE01"
+                                  << "" << unsafe.arg("a\nb.bin");
+    QTest::newRow("byte above 0x7E") << ownDiscWithFileNamed("caf\xe9.bin") << "Z7WE01"
+                                     << "" << unsafe.arg(QString::fromLatin1("caf\xe9.bin"));
+
+    DiscImageBuilder emptyFolderName = ownDisc();
+    const int folder = emptyFolderName.addDirectory(DiscImageBuilder::root, "a");
+    emptyFolderName.addFile(emptyFolderName.addDirectory(folder, ""), "b.bin",
+                            generatedBytes(4, 4));
+    QTest::newRow("empty folder name") << bytesOf(emptyFolderName.build()) << "Z7WE01"
+                                       << "" << unsafe.arg("a/");
+
+    const QString exists = "%DEST% already exists. Extracting only ever writes a new folder.";
+    QTest::newRow("destination is an empty folder") << valid << "Z7WE01"
+                                                    << "folder" << exists;
+    QTest::newRow("destination is a dangling link") << valid << "Z7WE01"
+                                                    << "link" << exists;
+
+    QTest::newRow("no image") << QByteArray() << "Z7WE01"
+                              << ""
+                              << "There is no such file.";
+    DiscImageBuilder other;
+    other.setGameId("GQZE99").setTitle("Quartz Rally");
+    other.addFile("common.ini", generatedBytes(10, 5));
+    QTest::newRow("other game") << bytesOf(other.build()) << "Z7WE01"
+                                << ""
+                                << "This is a readable disc image, but of another game (Quartz "
+                                   "Rally).";
+
+    const QString tooLarge =
+        "The image's header describes a program far larger than this game's. It is damaged.";
+    DiscBytes bigApploader = ownDisc().build();
+    putBe32(bigApploader, DiscHeader::apploader + 0x14, 0x1000000 - 32);
+    putBe32(bigApploader, DiscHeader::apploader + 0x18, 1);
+    QTest::newRow("apploader too large") << bytesOf(bigApploader) << "Z7WE01"
+                                         << "" << tooLarge;
+    DiscBytes bigProgram = ownDisc().build();
+    const std::uint32_t programOffset = getBe32(bigProgram, DiscHeader::dolOffset);
+    putBe32(bigProgram, programOffset + 0x90 + 4 * 17, 0x4000000 - 0x100 + 1);
+    putBe32(bigProgram, programOffset + 4 * 17, 0x100);
+    QTest::newRow("main program too large") << bytesOf(bigProgram) << "Z7WE01"
+                                            << "" << tooLarge;
+
+    DiscImageBuilder lostProgram = ownDisc();
+    lostProgram.overrideDolOffset(0x7FFFFF00);
+    QTest::newRow("main program header past the end")
+        << bytesOf(lostProgram.build()) << "Z7WE01"
+        << ""
+        << "The image could not be read past its header.";
+
+    QTest::newRow("parent under a file") << valid << "file/sub/Z7WE01"
+                                         << "file in the way"
+                                         << "Could not create %PARENT%.";
+}
+
+void ExtractionTest::refusesBeforeWriting() {
+    QFETCH(QByteArray, image);
+    QFETCH(QString, destinationName);
+    QFETCH(QString, setup);
+    QFETCH(QString, message);
+
+    QTemporaryDir images;
+    QTemporaryDir target;
+    const QString imagePath = images.filePath("disc.iso");
+    if (!image.isEmpty())
+        QVERIFY(writeFile(imagePath, image));
+    const QString destination = target.filePath(destinationName);
+    if (setup == "folder")
+        QVERIFY(QDir().mkdir(destination));
+    else if (setup == "link")
+        QVERIFY(QFile::link(target.filePath("nowhere"), destination));
+    else if (setup == "file in the way")
+        QVERIFY(writeFile(target.filePath("file"), "in the way"));
+    const QStringList before = treeOf(target.path());
+
+    QString text;
+    const ExtractResult result = extractDiscFiles(imagePath, destination, {}, &notCancelled, &text);
+    QCOMPARE(result, ExtractResult::Failed);
+    message.replace("%DEST%", QDir::toNativeSeparators(destination));
+    message.replace("%PARENT%", QDir::toNativeSeparators(QFileInfo(destination).path()));
+    QCOMPARE(text, message);
+    QCOMPARE(treeOf(target.path()), before);
+    QCOMPARE(treeOf(images.path()), image.isEmpty() ? QStringList() : QStringList{"disc.iso"});
+}
+
+void ExtractionTest::createsMissingParents() {
+    QTemporaryDir target;
+    const QString destination = target.filePath("Game Data/nested/Z7WE01");
+    const ExtractResult result =
+        extractDiscFiles(testData + "/z7we.iso", destination, {}, &notCancelled);
+    QCOMPARE(result, ExtractResult::Done);
+    QCOMPARE(checksumsOf(destination), fixtureChecksums());
+    QCOMPARE(QDir(target.filePath("Game Data/nested"))
+                 .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+             QStringList{"Z7WE01"});
+}
+
+void ExtractionTest::cancels_data() {
+    QTest::addColumn<bool>("cancelledFirst");
+    QTest::addColumn<int>("progressCalls");
+    QTest::newRow("before the first chunk") << true << 0;
+    QTest::newRow("during the copy") << false << 1;
+}
+
+void ExtractionTest::cancels() {
+    QFETCH(bool, cancelledFirst);
+    QFETCH(int, progressCalls);
+
+    QTemporaryDir target;
+    const QString parent = target.filePath("Game Data");
+    std::atomic<bool> cancel{cancelledFirst};
+    int calls = 0;
+    const ExtractProgress progress = [&cancel, &calls](qint64, qint64) {
+        ++calls;
+        cancel = true;
+    };
+    QString message = "untouched";
+    const ExtractResult result =
+        extractDiscFiles(testData + "/z7we.gcz", parent + "/Z7WE01", progress, &cancel, &message);
+    QCOMPARE(result, ExtractResult::Cancelled);
+    QCOMPARE(message, QString("untouched"));
+    QCOMPARE(calls, progressCalls);
+    QVERIFY(QDir(parent).exists());
+    QCOMPARE(treeOf(parent), QStringList());
+}
+
+void ExtractionTest::truncatedInsideTheLastFile() {
+    DiscImageBuilder disc = ownDisc();
+    disc.addFile("stadium/last.bin", generatedBytes(5000, 6));
+    const PlacedFile last = disc.placedFiles().back();
+    QCOMPARE(last.path, std::string("stadium/last.bin"));
+    DiscBytes image = disc.build();
+    image.resize(last.offset + last.size / 2);
+
+    QTemporaryDir images;
+    QTemporaryDir target;
+    QVERIFY(writeDiscBytes(images.filePath("cut.iso").toStdString(), image));
+    const QString parent = target.filePath("Game Data");
+    QString message;
+    const ExtractResult result = extractDiscFiles(images.filePath("cut.iso"), parent + "/Z7WE01",
+                                                  {}, &notCancelled, &message);
+    QCOMPARE(result, ExtractResult::Failed);
+    QCOMPARE(message, QString("The image ends before the end of files/stadium/last.bin. It is "
+                              "truncated or damaged."));
+    QVERIFY(QDir(parent).exists());
+    QCOMPARE(treeOf(parent), QStringList());
+}
+
+void ExtractionTest::refusesWhenSpaceIsShort() {
+    TmpfsMount volume(1536 * 1024);
+    if (!volume.isMounted())
+        QSKIP("mounting a tmpfs needs root");
+
+    // Needs 2 MiB and one byte, on a volume with 1.5 MiB free: 3 MB needed, 1 MB free.
+    auto discWithBigFile = [](std::size_t size) {
+        DiscImageBuilder disc;
+        disc.setApploaderSizes(0x400, 0x40).setDolSections({});
+        disc.addFile("common.ini", generatedBytes(100, 1));
+        disc.addFile("big.bin", generatedBytes(size, 2));
+        return disc;
+    };
+    const std::size_t headerFiles =
+        0x440 + 0x2000 + (32 + 0x400 + 0x40) + 256 + discWithBigFile(0).fileTable().size() + 100;
+    const DiscImageBuilder disc = discWithBigFile(2 * 1024 * 1024 + 1 - headerFiles);
+    QTemporaryDir images;
+    QVERIFY(writeDiscBytes(images.filePath("disc.iso").toStdString(), disc.build()));
+
+    const QString parent = volume.path() + "/Game Data";
+    QString message;
+    const ExtractResult result = extractDiscFiles(images.filePath("disc.iso"), parent + "/Z7WE01",
+                                                  {}, &notCancelled, &message);
+    QCOMPARE(result, ExtractResult::Failed);
+    QCOMPARE(message, QString("There is not enough free space there: the game's files need 3 MB "
+                              "and the drive has 1 MB free."));
+    QCOMPARE(treeOf(parent), QStringList());
+}
+
+void ExtractionTest::fullDiskLeavesNothing() {
+    TmpfsMount volume(256 * 1024);
+    if (!volume.isMounted())
+        QSKIP("mounting a tmpfs needs root");
+
+    // Few bytes in all, so the free-space check passes, but every file takes a page of its own.
+    DiscImageBuilder disc;
+    disc.addFile("common.ini", generatedBytes(100, 1));
+    for (int i = 0; i < 200; ++i)
+        disc.addFile(QString("many/f%1.bin").arg(i).toStdString(), generatedBytes(1, i));
+    QTemporaryDir images;
+    QVERIFY(writeDiscBytes(images.filePath("disc.iso").toStdString(), disc.build()));
+    const qint64 freeBefore = QStorageInfo(volume.path()).bytesAvailable();
+
+    const QString parent = volume.path() + "/Game Data";
+    QString message;
+    const ExtractResult result = extractDiscFiles(images.filePath("disc.iso"), parent + "/Z7WE01",
+                                                  {}, &notCancelled, &message);
+    QCOMPARE(result, ExtractResult::Failed);
+    const QString working = QRegularExpression::escape(parent + "/.Z7WE01.extracting/");
+    QVERIFY2(QRegularExpression("^Could not write " + working + "files/many/f\\d+\\.bin: .+$")
+                 .match(message)
+                 .hasMatch(),
+             qPrintable(message));
+    QCOMPARE(treeOf(parent), QStringList());
+    QCOMPARE(QStorageInfo(volume.path()).bytesAvailable(), freeBefore);
+}
+
+void ExtractionTest::refusesDuplicateNames() {
+    DiscImageBuilder disc = ownDisc();
+    disc.addFile(DiscImageBuilder::root, "twice.bin", generatedBytes(10, 7));
+    disc.addFile(DiscImageBuilder::root, "twice.bin", generatedBytes(20, 8));
+    QTemporaryDir images;
+    QTemporaryDir target;
+    QVERIFY(writeDiscBytes(images.filePath("disc.iso").toStdString(), disc.build()));
+
+    QString message;
+    const ExtractResult result = extractDiscFiles(
+        images.filePath("disc.iso"), target.filePath("Z7WE01"), {}, &notCancelled, &message);
+    QCOMPARE(result, ExtractResult::Failed);
+    const QString working = QRegularExpression::escape(target.filePath(".Z7WE01.extracting/"));
+    QVERIFY2(QRegularExpression("^Could not write " + working + "files/twice\\.bin: .+$")
+                 .match(message)
+                 .hasMatch(),
+             qPrintable(message));
+    QCOMPARE(treeOf(target.path()), QStringList());
+}
+
+void ExtractionTest::sizesTheMainProgram_data() {
+    QTest::addColumn<QList<quint32>>("sections"); // offset, size, offset, size, ...
+    QTest::addColumn<qint64>("size");
+
+    QTest::newRow("all sections empty") << QList<quint32>{} << qint64(256);
+    QTest::newRow("code and data") << QList<quint32>{0x100, 0x2000, 0x3000, 0x10} << qint64(0x3010);
+    QTest::newRow("empty section further out")
+        << QList<quint32>{0x100, 0x200, 0x90000, 0} << qint64(0x300);
+    QTest::newRow("section inside the header") << QList<quint32>{0x20, 0x10} << qint64(256);
+    QList<quint32> lastDataSection(2 * 18, 0);
+    lastDataSection[0] = 0x100;
+    lastDataSection[1] = 0x100;
+    lastDataSection[34] = 0x5000;
+    lastDataSection[35] = 0x8;
+    QTest::newRow("furthest in the last data section") << lastDataSection << qint64(0x5008);
+}
+
+void ExtractionTest::sizesTheMainProgram() {
+    QFETCH(QList<quint32>, sections);
+    QFETCH(qint64, size);
+
+    std::vector<DolSection> dol;
+    for (qsizetype i = 0; i + 1 < sections.size(); i += 2)
+        dol.push_back({sections[i], sections[i + 1]});
+    DiscImageBuilder disc = ownDisc();
+    disc.setDolSections(dol);
+    const DiscBytes image = disc.build();
+    QTemporaryDir images;
+    QTemporaryDir target;
+    QVERIFY(writeDiscBytes(images.filePath("disc.iso").toStdString(), image));
+
+    QString message;
+    const ExtractResult result = extractDiscFiles(
+        images.filePath("disc.iso"), target.filePath("Z7WE01"), {}, &notCancelled, &message);
+    QCOMPARE(result, ExtractResult::Done);
+    QFile program(target.filePath("Z7WE01/sys/main.dol"));
+    QVERIFY(program.open(QIODevice::ReadOnly));
+    const QByteArray bytes = program.readAll();
+    QCOMPARE(qint64(bytes.size()), size);
+    const qsizetype offset = getBe32(image, DiscHeader::dolOffset);
+    QCOMPARE(bytes, bytesOf(image).mid(offset, size));
+}
+
+void ExtractionTest::replacesLeftOverWorkingFolder_data() {
+    QTest::addColumn<QString>("leftOver");
+    QTest::newRow("folder with a link inside") << "folder";
+    QTest::newRow("link to a folder") << "link";
+    QTest::newRow("file") << "file";
+}
+
+void ExtractionTest::replacesLeftOverWorkingFolder() {
+    QFETCH(QString, leftOver);
+
+    // A folder outside that must survive whatever the left-over points at.
+    QTemporaryDir outside;
+    QVERIFY(QDir(outside.path()).mkdir("sub"));
+    QVERIFY(writeFile(outside.filePath("keep.txt"), "keep"));
+    QVERIFY(writeFile(outside.filePath("sub/keep.txt"), "keep"));
+
+    QTemporaryDir target;
+    const QString working = target.filePath(".Z7WE01.extracting");
+    if (leftOver == "folder") {
+        QVERIFY(QDir().mkpath(working + "/sys"));
+        QVERIFY(writeFile(working + "/sys/boot.bin", "half written"));
+        QVERIFY(QFile::link(outside.path(), working + "/escape"));
+    } else if (leftOver == "link") {
+        QVERIFY(QFile::link(outside.path(), working));
+    } else {
+        QVERIFY(writeFile(working, "stray"));
+    }
+
+    QString message;
+    const ExtractResult result = extractDiscFiles(testData + "/z7we.iso", target.filePath("Z7WE01"),
+                                                  {}, &notCancelled, &message);
+    QCOMPARE(result, ExtractResult::Done);
+    QCOMPARE(checksumsOf(target.filePath("Z7WE01")), fixtureChecksums());
+    QCOMPARE(treeOf(outside.path()), (QStringList{"keep.txt", "sub", "sub/keep.txt"}));
+    QVERIFY(!QFileInfo(working).exists() && !QFileInfo(working).isSymLink());
+}
+
+QTEST_GUILESS_MAIN(ExtractionTest)
+#include "tst_extraction.moc"

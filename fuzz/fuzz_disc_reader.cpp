@@ -1,0 +1,67 @@
+// Any bytes as an image file: opening must refuse or succeed cleanly, and reads at any offset
+// must stay inside the destination and report a count no larger than asked.
+
+#include "MemoryFile.h"
+#include "disc/DiscReader.h"
+
+#include <cstring>
+#include <vector>
+
+namespace {
+
+std::uint64_t littleEndian(const std::uint8_t* bytes, std::size_t width) {
+    std::uint64_t value = 0;
+    for (std::size_t i = width; i-- > 0;)
+        value = value << 8 | bytes[i];
+    return value;
+}
+
+// Each read takes 12 bytes from the end of the input: 2 bits choose how far the offset may
+// reach (anywhere in 64 bits, or within the file's neighbourhood, the first MiB or the first
+// GiB), 62 bits give the offset, 4 bytes the length.
+std::uint64_t chooseOffset(std::uint64_t raw, std::size_t fileSize) {
+    const std::uint64_t value = raw >> 2;
+    switch (raw & 3) {
+    case 0:
+        return raw;
+    case 1:
+        return value % (std::uint64_t{fileSize} * 2 + 1);
+    case 2:
+        return value % 0x100000;
+    default:
+        return value % 0x40000000;
+    }
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    static MemoryFile file;
+    file.write({{data, size}});
+
+    char message[discMessageCapacity];
+    std::memset(message, 'x', sizeof message);
+    DiscReader* reader = discOpen(file.path(), message, sizeof message);
+    if (strnlen(message, sizeof message) == sizeof message)
+        std::abort();
+    if (reader == nullptr) {
+        if (message[0] == '\0')
+            std::abort();
+        return 0;
+    }
+    if (message[0] != '\0')
+        std::abort();
+
+    constexpr std::size_t readSpec = 12;
+    for (std::size_t read = 0; read < 4 && size >= (read + 1) * readSpec; ++read) {
+        const std::uint8_t* spec = data + size - (read + 1) * readSpec;
+        const std::uint64_t offset = chooseOffset(littleEndian(spec, 8), size);
+        const std::size_t length = 1 + littleEndian(spec + 8, 4) % 0x40000;
+        std::vector<std::uint8_t> destination(length);
+        const int result = discRead(reader, destination.data(), length, offset);
+        if (result < -1 || result > static_cast<int>(length))
+            std::abort();
+    }
+    discClose(reader);
+    return 0;
+}

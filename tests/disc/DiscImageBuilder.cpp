@@ -407,8 +407,13 @@ DiscBytes wrapGcz(const DiscBytes& disc, const GczOptions& options) {
     std::vector<std::uint32_t> checksums;
     DiscBytes data;
     for (std::size_t block = 0; block < blockCount; ++block) {
-        const std::uint8_t* input = disc.data() + block * blockSize;
-        const std::size_t inputSize = std::min(blockSize, disc.size() - block * blockSize);
+        const auto replaced = options.replacedBlocks.find(narrow(block));
+        const bool isReplaced = replaced != options.replacedBlocks.end();
+        const std::uint8_t* input =
+            isReplaced ? replaced->second.data() : disc.data() + block * blockSize;
+        const std::size_t inputSize = isReplaced
+                                          ? replaced->second.size()
+                                          : std::min(blockSize, disc.size() - block * blockSize);
         DiscBytes stored;
         std::uint64_t pointer = data.size();
         if (options.uncompressedBlocks.count(narrow(block)) != 0) {

@@ -15,6 +15,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -178,9 +179,16 @@ struct GczOptions {
         return *this;
     }
 
+    // Blocks made from these bytes instead of the disc's (empty, or longer than a block).
+    GczOptions& withBlockContents(std::uint32_t block, const DiscBytes& contents) {
+        replacedBlocks[block] = contents;
+        return *this;
+    }
+
     std::uint32_t blockSize;
     std::set<std::uint32_t> uncompressedBlocks;
     std::set<std::uint32_t> damagedBlocks;
+    std::map<std::uint32_t, DiscBytes> replacedBlocks;
 };
 
 // GCZ: header, block pointers, block checksums, then each block as a zlib stream (libdeflate,

@@ -296,6 +296,17 @@ void DiscReaderTest::readResults_data() {
 
     // Pointers that run backwards, a stored size larger than any block's, a block that lies
     // beyond the end of the file.
+    // Blocks that inflate to nothing, or to more than a block.
+    QTest::newRow("GCZ, block inflates to nothing")
+        << toByteArray(wrapGcz(disc, GczOptions(1024).withBlockContents(3, {})))
+        << quint64{3 * 1024} << 10 << -1 << QByteArray();
+    QTest::newRow("GCZ, block inflates to more than a block")
+        << toByteArray(wrapGcz(disc, GczOptions(1024).withBlockContents(3, DiscBytes(1025, 1))))
+        << quint64{3 * 1024} << 10 << -1 << QByteArray();
+    QTest::newRow("GCZ, block inflates to exactly a block")
+        << toByteArray(wrapGcz(disc, GczOptions(1024).withBlockContents(3, DiscBytes(1024, 1))))
+        << quint64{3 * 1024} << 10 << 10 << QByteArray(10, '\x01');
+
     DiscBytes backwards = wrapGcz(disc, GczOptions(1024));
     putLe64(backwards, GczHeader::pointers + 8 * 3, 0x7FFFFFFF);
     QTest::newRow("GCZ, block ends before it starts")

@@ -7,6 +7,7 @@
 #include "disc/DiscConsole.h"
 #include "paths/AppPaths.h"
 #include "paths/PathsReport.h"
+#include "settings/Schema.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -88,5 +89,8 @@ int runApplication(int argc, char** argv) {
 
     const CommandLine commandLine = parseCommandLine(QApplication::arguments().mid(1));
     installTranslators(commandLine.language);
+    // Labels and help were translated when the schema was first built; build it again in the
+    // language just installed.
+    rebuildSchema();
     return runJob(chooseJob(commandLine), commandLine, hasDisplay);
 }

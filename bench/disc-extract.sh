@@ -37,7 +37,8 @@ trap 'rm -rf "$work"' EXIT
 echo "== writing the disc and its GCZ"
 "$build/bin/make_bench_disc" "$work/disc.iso"
 # The converter may crash after writing a complete file; its own extract below checks the file.
-("$converter" convert -i "$work/disc.iso" -o "$work/disc.gcz" -f gcz -b 16384) >/dev/null 2>&1 ||
+# (The "exit" keeps the crash notice inside the silenced subshell.)
+("$converter" convert -i "$work/disc.iso" -o "$work/disc.gcz" -f gcz -b 16384; exit $?) >/dev/null 2>&1 ||
     echo "(the converter ended with status $?; its own extract checks the GCZ below)"
 ls -l "$work/disc.iso" "$work/disc.gcz"
 

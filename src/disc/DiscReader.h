@@ -19,7 +19,8 @@ constexpr std::size_t discMessageCapacity = 2048;
 DiscReader* discOpen(const char* path, char* message, std::size_t capacity);
 
 // Copies `length` bytes of the disc at `offset`. Returns the bytes delivered (short where the
-// stored disc ends), or -1 when an error came before any byte.
+// stored disc ends, and never more than INT_MAX, so that the count fits), or -1 when an error
+// came before any byte.
 int discRead(DiscReader* reader, void* destination, std::size_t length, std::uint64_t offset);
 
 // "raw", "CISO" or "GCZ"; "?" for a missing reader.

@@ -13,6 +13,7 @@
 using FileVisitor = int (*)(void* userData, const char* path, std::uint32_t offset,
                             std::uint32_t length, bool isDirectory);
 
-// 0 when the walk ran to its end or the visitor stopped it; -1 with a message on failure.
+// 0 when the walk ran to its end or the visitor stopped it; -1 with a message on failure: a
+// damaged table, or a directory or file path of 1024 bytes or more.
 int discWalkFiles(DiscReader* reader, FileVisitor visitor, void* userData, char* message,
                   std::size_t capacity);

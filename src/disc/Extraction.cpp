@@ -204,8 +204,8 @@ ExtractResult extractDiscFiles(const QString& imagePath, const QString& destinat
                                      .arg(available / 0x100000));
     }
 
-    const QString working =
-        parent + QLatin1String("/.") + targetInfo.fileName() + QLatin1String(".extracting");
+    const QString working = QDir(parent).filePath(QLatin1Char('.') + targetInfo.fileName() +
+                                                  QLatin1String(".extracting"));
     removeFolderTree(working);
     // mkdir, not mkpath: a working folder that could not be removed is not reused.
     if (!QDir().mkdir(working))

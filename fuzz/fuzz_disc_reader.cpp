@@ -52,11 +52,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (message[0] != '\0')
         std::abort();
 
-    constexpr std::size_t readSpec = 12;
-    for (std::size_t read = 0; read < 4 && size >= (read + 1) * readSpec; ++read) {
-        const std::uint8_t* spec = data + size - (read + 1) * readSpec;
-        const std::uint64_t offset = chooseOffset(littleEndian(spec, 8), size);
-        const std::size_t length = 1 + littleEndian(spec + 8, 4) % 0x40000;
+    constexpr std::size_t readPlanSize = 12;
+    for (std::size_t read = 0; read < 4 && size >= (read + 1) * readPlanSize; ++read) {
+        const std::uint8_t* plan = data + size - (read + 1) * readPlanSize;
+        const std::uint64_t offset = chooseOffset(littleEndian(plan, 8), size);
+        const std::size_t length = 1 + littleEndian(plan + 8, 4) % 0x40000;
         std::vector<std::uint8_t> destination(length);
         const int result = discRead(reader, destination.data(), length, offset);
         if (result < -1 || result > static_cast<int>(length))

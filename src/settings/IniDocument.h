@@ -46,6 +46,8 @@ public:
 
 private:
     qsizetype firstLineOf(const QString& canonical, bool switchedOff) const;
+    // The key's first active line, else its first switched-off line; -1 when it has none.
+    qsizetype lineToChange(const QString& canonical) const;
 
     QList<IniLine> m_lines;
 };

@@ -7,6 +7,12 @@
 
 namespace {
 
+// Equality alone: QString's operator== runs a full three-way comparison, which dominates the
+// scans over a long file.
+bool same(QStringView left, QStringView right) {
+    return left == right;
+}
+
 bool isBlank(const QString& text) {
     return QStringView(text).trimmed().isEmpty();
 }
@@ -28,10 +34,24 @@ QString newKeyText(const QString& key, const QString& canonical) {
 qsizetype IniDocument::firstLineOf(const QString& canonical, bool switchedOff) const {
     for (qsizetype i = 0; i < m_lines.size(); ++i) {
         const IniLine& line = m_lines[i];
-        if (line.isKey && line.switchedOff == switchedOff && line.key == canonical)
+        if (line.isKey && line.switchedOff == switchedOff && same(line.key, canonical))
             return i;
     }
     return -1;
+}
+
+qsizetype IniDocument::lineToChange(const QString& canonical) const {
+    qsizetype firstSwitchedOff = -1;
+    for (qsizetype i = 0; i < m_lines.size(); ++i) {
+        const IniLine& line = m_lines[i];
+        if (!line.isKey || !same(line.key, canonical))
+            continue;
+        if (!line.switchedOff)
+            return i;
+        if (firstSwitchedOff < 0)
+            firstSwitchedOff = i;
+    }
+    return firstSwitchedOff;
 }
 
 QString IniDocument::value(const QString& key, const QString& fallback) const {
@@ -49,10 +69,7 @@ QString IniDocument::switchedOffValue(const QString& key) const {
 }
 
 QString IniDocument::sectionOf(const QString& key) const {
-    const QString canonical = canonicalKey(key);
-    qsizetype index = firstLineOf(canonical, false);
-    if (index < 0)
-        index = firstLineOf(canonical, true);
+    const qsizetype index = lineToChange(canonicalKey(key));
     return index < 0 ? QString() : m_lines[index].section;
 }
 
@@ -86,8 +103,15 @@ QStringList IniDocument::switchedOffOnlyKeys() const {
 
 void IniDocument::setValue(const QString& key, const QString& value, const QString& section) {
     const QString canonical = canonicalKey(key);
-    if (const qsizetype index = firstLineOf(canonical, false); index >= 0) {
+    if (const qsizetype index = lineToChange(canonical); index >= 0) {
         IniLine& line = m_lines[index];
+        if (line.switchedOff) {
+            // Switched on in place, in its own section, whatever `section` says.
+            line.switchedOff = false;
+            line.value = value;
+            renderLine(line);
+            return;
+        }
         if (line.value == value)
             return;
         // A value put back to what the file held gives back the file's own bytes. A line
@@ -99,13 +123,6 @@ void IniDocument::setValue(const QString& key, const QString& value, const QStri
             line.text = line.readText;
             return;
         }
-        line.value = value;
-        renderLine(line);
-        return;
-    }
-    if (const qsizetype index = firstLineOf(canonical, true); index >= 0) {
-        IniLine& line = m_lines[index];
-        line.switchedOff = false;
         line.value = value;
         renderLine(line);
         return;
@@ -130,7 +147,7 @@ void IniDocument::setValue(const QString& key, const QString& value, const QStri
 void IniDocument::switchOff(const QString& key) {
     const QString canonical = canonicalKey(key);
     for (IniLine& line : m_lines) {
-        if (!line.isKey || line.switchedOff || line.key != canonical)
+        if (!line.isKey || line.switchedOff || !same(line.key, canonical))
             continue;
         line.switchedOff = true;
         if (line.readSwitchedOff) {
@@ -146,12 +163,12 @@ void IniDocument::switchOff(const QString& key) {
 
 void IniDocument::remove(const QString& key) {
     const QString canonical = canonicalKey(key);
-    m_lines.removeIf([&](const IniLine& line) { return line.isKey && line.key == canonical; });
+    m_lines.removeIf([&](const IniLine& line) { return line.isKey && same(line.key, canonical); });
 }
 
 qsizetype IniDocument::insertionIndex(const QString& section) {
     for (qsizetype last = m_lines.size() - 1; last >= 0; --last) {
-        if (m_lines.at(last).section != section)
+        if (!same(m_lines.at(last).section, section))
             continue;
         // The blank lines that end the section stay between the new key and what follows.
         while (last >= 0 && isBlank(m_lines.at(last).text))

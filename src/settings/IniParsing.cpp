@@ -2,7 +2,10 @@
 #include "settings/IniDocument.h"
 #include "settings/IniKeySyntax.h"
 
+#include <QStringDecoder>
+#include <QStringEncoder>
 #include <QStringView>
+#include <algorithm>
 
 namespace {
 
@@ -113,27 +116,37 @@ void IniDocument::clear() {
 
 void IniDocument::parse(const QByteArray& bytes) {
     clear();
-    const QString all = QString::fromUtf8(bytes);
-    m_lines.reserve(bytes.count('\n') + 1);
+    // Room for the lines an editing session adds, so that adding keys does not move every
+    // line into a larger buffer.
+    m_lines.reserve(std::count(bytes.cbegin(), bytes.cend(), '\n') + 64);
+    // Each line is decoded with its line feed by one decoder, which gives the same text as
+    // decoding the whole file at once (a byte-order mark is dropped only at the very start)
+    // without holding a second copy of the file.
+    QStringDecoder decoder(QStringDecoder::Utf8);
+    const QByteArrayView all(bytes);
     QString section;
     qsizetype start = 0;
     while (start < all.size()) {
         IniLine line;
-        qsizetype end = all.indexOf(u'\n', start);
-        qsizetype next = end + 1;
-        if (end < 0) {
-            end = next = all.size();
-        } else if (end > start && all[end - 1] == u'\r') {
-            --end;
-            line.ending = carriageReturnLineFeed;
+        const qsizetype feed = all.indexOf('\n', start);
+        if (feed < 0) {
+            // A line feed is lent to the last line so that a sequence cut off at the end of
+            // the file is replaced as it would be at the end of the whole text.
+            line.readText = decoder.decode(all.sliced(start).toByteArray() + '\n');
+            line.readText.chop(1);
+            start = all.size();
+            if (line.readText.isEmpty())
+                break; // only a byte-order mark was left
         } else {
-            line.ending = lineFeed;
+            line.readText = decoder.decode(all.sliced(start, feed + 1 - start));
+            const bool crLf = feed > start && all[feed - 1] == '\r';
+            line.readText.chop(crLf ? 2 : 1);
+            line.ending = crLf ? carriageReturnLineFeed : lineFeed;
+            start = feed + 1;
         }
-        line.readText = all.sliced(start, end - start);
         line.text = line.readText;
         classifyLine(line, section);
         m_lines.append(std::move(line));
-        start = next;
     }
 }
 
@@ -168,11 +181,16 @@ QByteArray IniDocument::toBytes() const {
     qsizetype length = 0;
     for (const IniLine& line : m_lines)
         length += line.text.size() + line.ending.size();
-    QString all;
-    all.reserve(length);
+    // Encoded straight into the result; the unused tail of the worst-case size is never
+    // touched. Each piece on its own encodes as it would within the whole text: no
+    // surrogate pair is split between a line's text and its ending.
+    QStringEncoder encoder(QStringEncoder::Utf8, QStringEncoder::Flag::Stateless);
+    QByteArray bytes(encoder.requiredSpace(length), Qt::Uninitialized);
+    char* end = bytes.data();
     for (const IniLine& line : m_lines) {
-        all += line.text;
-        all += line.ending;
+        end = encoder.appendToBuffer(end, line.text);
+        end = encoder.appendToBuffer(end, line.ending);
     }
-    return all.toUtf8();
+    bytes.truncate(end - bytes.constData());
+    return bytes;
 }

@@ -52,6 +52,8 @@ private slots:
     void followsSections_data();
     void followsSections();
     void replacesInvalidUtf8();
+    void decodesLikeTheWholeFile_data();
+    void decodesLikeTheWholeFile();
     void rendersEditedLines_data();
     void rendersEditedLines();
 };
@@ -112,6 +114,8 @@ void IniParsingTest::roundTrips_data() {
     QTest::newRow("non-ASCII") << QByteArray(
         "[größe]\nschlüssel = wert ✓\n# 名前 = 値\n𝐀 = 😀\n; ñ\n");
     QTest::newRow("prose and junk") << QByteArray("= lone\n[broken\n9key = 1\ntwo words = 2\n]\n");
+    QTest::newRow("zero-width no-break spaces after the start")
+        << QByteArray("[a]\n\xEF\xBB\xBFk=1\n\xEF\xBB\xBF");
     QTest::newRow("trailing white space and comments after values")
         << QByteArray("[a]\nk = 1 ; not a comment   \nj = 2\t \r\n");
 }
@@ -242,6 +246,8 @@ void IniParsingTest::followsSections_data() {
         << QByteArray("[game]\n[broken\nk=1") << "game";
     QTest::newRow("empty brackets end the section") << QByteArray("[game]\n[]\nk=1") << "";
     QTest::newRow("non-ASCII name") << QByteArray("[GRÜN]\nk=1") << "grün";
+    QTest::newRow("byte-order mark before the header")
+        << QByteArray("\xEF\xBB\xBF[game]\nk=1") << "game";
 }
 
 void IniParsingTest::followsSections() {
@@ -257,6 +263,33 @@ void IniParsingTest::replacesInvalidUtf8() {
     const IniDocument document = parsed("[a]\nk = \xff\n");
     QCOMPARE(document.value("k"), QString(QChar::ReplacementCharacter));
     QCOMPARE(document.toBytes(), QByteArray("[a]\nk = \xEF\xBF\xBD\n"));
+}
+
+void IniParsingTest::decodesLikeTheWholeFile_data() {
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<int>("lineCount");
+
+    QTest::newRow("byte-order mark only") << QByteArray("\xEF\xBB\xBF") << 0;
+    QTest::newRow("byte-order mark and a line feed") << QByteArray("\xEF\xBB\xBF\n") << 1;
+    QTest::newRow("byte-order mark before a header") << QByteArray("\xEF\xBB\xBF[a]\nk=1") << 2;
+    QTest::newRow("zero-width no-break space later is text")
+        << QByteArray("\n\xEF\xBB\xBFk=1\n\xEF\xBB\xBF") << 3;
+    QTest::newRow("invalid byte before a line feed") << QByteArray("a\xE2\nb\xE2\r\n") << 2;
+    QTest::newRow("sequence cut off at the end") << QByteArray("a\nb\xF0\x9F\x98") << 2;
+    QTest::newRow("sequence cut off before a carriage return") << QByteArray("a\nb\xF0\x9F\r") << 2;
+}
+
+// Lines are decoded one by one; together they must read exactly as the whole file does.
+void IniParsingTest::decodesLikeTheWholeFile() {
+    QFETCH(QByteArray, file);
+    QFETCH(int, lineCount);
+
+    const IniDocument document = parsed(file);
+    QString joined;
+    for (const IniLine& line : document.lines())
+        joined += line.text + line.ending;
+    QCOMPARE(joined, QString::fromUtf8(file));
+    QCOMPARE(document.lines().size(), lineCount);
 }
 
 void IniParsingTest::rendersEditedLines_data() {

@@ -48,6 +48,8 @@ private:
     size_t m_position = 0;
 };
 
+const char byteOrderMark[] = "\xEF\xBB\xBF";
+
 const QStringList fixedKeys = {"msaa",  "PELLTIDE_Res_Scale",  " audio ", "new_key",
                                "größe", "Pelltide_Pelltide_X", "Xẞ",      "K"};
 const QStringList fixedValues = {"",      "1",         "0",   " padded ", "'", "\"",
@@ -148,16 +150,25 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     IniDocument document;
     document.parse(file);
+    // Lines are decoded one by one, yet must read as the whole file decoded at once.
+    QString joined;
+    for (const IniLine& line : document.lines())
+        joined += line.text + line.ending;
+    require(joined == QString::fromUtf8(file), "lines read as the whole file");
     // A byte-order mark is dropped by decoding; everything else valid comes back as read.
-    if (isValidUtf8(file) && !file.startsWith("\xEF\xBB\xBF"))
+    if (isValidUtf8(file) && !file.startsWith(byteOrderMark))
         require(document.toBytes() == file, "round trip");
 
     Script script(data + fileSize, scriptSize);
     while (!script.atEnd())
         runEdit(script, document);
 
-    // What is written reads back as the same active keys and values, and writes the same.
+    // What is written reads back as the same active keys and values, and writes the same;
+    // unless it begins with a zero-width no-break space (a second byte-order mark in the
+    // file read), which reading drops as a byte-order mark.
     const QByteArray written = document.toBytes();
+    if (written.startsWith(byteOrderMark))
+        return 0;
     IniDocument reread;
     reread.parse(written);
     require(reread.toBytes() == written, "written bytes round trip");

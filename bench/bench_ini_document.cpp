@@ -1,6 +1,7 @@
 // Loading pelltide.ini, editing 60 keys and saving it, against the floor (reading and writing
 // the same bytes without parsing) and the peer (QSettings in INI format doing the same load,
-// edits and write), measured in one run. Prints both ratios of the medians at the end.
+// edits and write), measured in one run, interleaved. Prints both ratios of the medians at
+// the end.
 
 #include "settings/IniDocument.h"
 
@@ -16,7 +17,6 @@
 
 namespace {
 
-constexpr int sectionCount = 200;
 constexpr int targetLines = 20000;
 
 // About 1 MiB in 20,000 lines, as a long-kept file looks: sections of prose comments, active
@@ -33,7 +33,7 @@ QByteArray realisticIniFile() {
         "'16'",   "Left Shift",   "D:/Pelltide/texture packs/hd pitch/stadium"};
     QByteArray file = "; Pelltide configuration, kept by hand and by pelltide-settings\n\n";
     int lines = 2;
-    for (int section = 0; lines < targetLines; section = (section + 1) % sectionCount) {
+    for (int section = 0; lines < targetLines; ++section) {
         file += "[section_" + QByteArray::number(section) + "]\r\n";
         ++lines;
         for (int row = 0; row < 33 && lines < targetLines; ++row, lines += 3) {

@@ -1,6 +1,7 @@
 // CISO: a block map after the magic and block size, then only the blocks the map marks as
 // stored, in map order. Blocks left out read as zeros.
 
+#include "disc/ByteOrder.h"
 #include "disc/DiscContainer.h"
 
 #include <cstring>
@@ -26,17 +27,12 @@ constexpr const char* firstBlockMissingMessage =
     "That .ciso file does not store its first block, which holds the disc header.\n"
     "It is not a disc image this can read.";
 
-std::uint32_t littleEndian32(const std::uint8_t* bytes) {
-    return std::uint32_t{bytes[0]} | std::uint32_t{bytes[1]} << 8 | std::uint32_t{bytes[2]} << 16 |
-           std::uint32_t{bytes[3]} << 24;
-}
-
 } // namespace
 
 const char* openCiso(DiscReader& reader, const std::uint8_t* header) {
     reader.kind = Ciso;
     reader.formatName = "CISO";
-    reader.blockSize = littleEndian32(header + 4);
+    reader.blockSize = readLittleEndian32(header + 4);
     if (reader.blockSize < smallestBlockSize || reader.blockSize > largestBlockSize)
         return badBlockSizeMessage;
 

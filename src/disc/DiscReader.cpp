@@ -1,5 +1,6 @@
 #include "disc/DiscReader.h"
 
+#include "disc/ByteOrder.h"
 #include "disc/DiscContainer.h"
 
 #include <algorithm>
@@ -42,16 +43,6 @@ void setMessage(char* message, std::size_t capacity, const char* text) {
         std::snprintf(message, capacity, "%s", text);
 }
 
-std::uint32_t bigEndian32(const std::uint8_t* bytes) {
-    return std::uint32_t{bytes[0]} << 24 | std::uint32_t{bytes[1]} << 16 |
-           std::uint32_t{bytes[2]} << 8 | std::uint32_t{bytes[3]};
-}
-
-std::uint32_t littleEndian32(const std::uint8_t* bytes) {
-    return std::uint32_t{bytes[3]} << 24 | std::uint32_t{bytes[2]} << 16 |
-           std::uint32_t{bytes[1]} << 8 | std::uint32_t{bytes[0]};
-}
-
 bool hasNkitMarker(const std::uint8_t* header, std::int64_t size) {
     return size >= static_cast<std::int64_t>(nkitMarkerEnd) &&
            std::memcmp(header + 0x200, "NKIT", 4) == 0;
@@ -91,18 +82,18 @@ bool openContainer(DiscReader& reader, const char* path, char* message, std::siz
                           header[0] == 'R' ? "rvz" : "wia");
         return false;
     }
-    if (bigEndian32(header + 0x1C) == gameCubeMagic) {
+    if (readBigEndian32(header + 0x1C) == gameCubeMagic) {
         if (hasNkitMarker(header, headerSize))
             std::fputs(nkitNote, stderr);
         return true;
     }
-    if (bigEndian32(header + 0x18) == wiiMagic)
+    if (readBigEndian32(header + 0x18) == wiiMagic)
         return refuse(message, capacity, wiiMessage);
 
     const char* refusal = nullptr;
     if (std::memcmp(header, "CISO", 4) == 0)
         refusal = openCiso(reader, header);
-    else if (littleEndian32(header) == gczMagic)
+    else if (readLittleEndian32(header) == gczMagic)
         refusal = openGcz(reader, header);
     else
         refusal = unknownFormatMessage;
@@ -113,7 +104,7 @@ bool openContainer(DiscReader& reader, const char* path, char* message, std::siz
     const int discHeaderSize = discRead(&reader, header, sizeof header, 0);
     if (discHeaderSize < static_cast<int>(nkitMarkerEnd))
         return refuse(message, capacity, truncatedContainerMessage);
-    if (bigEndian32(header + 0x1C) != gameCubeMagic)
+    if (readBigEndian32(header + 0x1C) != gameCubeMagic)
         return refuse(message, capacity, notGameCubeInsideMessage);
     if (hasNkitMarker(header, discHeaderSize))
         std::fputs(nkitNote, stderr);

@@ -1,5 +1,7 @@
 #include "disc/DiscWalk.h"
 
+#include "disc/ByteOrder.h"
+
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -24,11 +26,6 @@ constexpr const char* truncatedTableMessage =
 constexpr const char* badCountMessage =
     "That image's file table claims more entries than it contains. It is damaged.";
 constexpr const char* pathTooLongMessage = "That image has a path too long to be this game's disc.";
-
-std::uint32_t bigEndian32(const std::uint8_t* bytes) {
-    return std::uint32_t{bytes[0]} << 24 | std::uint32_t{bytes[1]} << 16 |
-           std::uint32_t{bytes[2]} << 8 | std::uint32_t{bytes[3]};
-}
 
 int fail(char* message, std::size_t capacity, const char* text) {
     if (message != nullptr && capacity > 0)
@@ -100,15 +97,15 @@ int walkEntries(const std::uint8_t* table, std::uint32_t tableSize, std::uint32_
                 continue;
             if (!path.append(name, nameLength))
                 return fail(message, capacity, pathTooLongMessage);
-            open[depth++] = OpenDirectory{bigEndian32(entry + 8), parentLength};
+            open[depth++] = OpenDirectory{readBigEndian32(entry + 8), parentLength};
             if (visitor(userData, path.text(), 0, 0, true) != 0)
                 return 0;
         } else {
             // A cut path would name another file, so a file path that does not fit fails too.
             if (!path.append(name, nameLength))
                 return fail(message, capacity, pathTooLongMessage);
-            const int result = visitor(userData, path.text(), bigEndian32(entry + 4),
-                                       bigEndian32(entry + 8), false);
+            const int result = visitor(userData, path.text(), readBigEndian32(entry + 4),
+                                       readBigEndian32(entry + 8), false);
             path.cutTo(parentLength);
             if (result != 0)
                 return 0;
@@ -127,8 +124,8 @@ int discWalkFiles(DiscReader* reader, FileVisitor visitor, void* userData, char*
     std::uint8_t header[discHeaderSize];
     if (discRead(reader, header, sizeof header, 0) != static_cast<int>(sizeof header))
         return fail(message, capacity, shortHeaderMessage);
-    const std::uint32_t tableOffset = bigEndian32(header + 0x424);
-    const std::uint32_t tableSize = bigEndian32(header + 0x428);
+    const std::uint32_t tableOffset = readBigEndian32(header + 0x424);
+    const std::uint32_t tableSize = readBigEndian32(header + 0x428);
     if (tableSize < entrySize || tableSize > largestTable)
         return fail(message, capacity, badTableSizeMessage);
 
@@ -138,7 +135,7 @@ int discWalkFiles(DiscReader* reader, FileVisitor visitor, void* userData, char*
     if (discRead(reader, table.get(), tableSize, tableOffset) != static_cast<int>(tableSize))
         return fail(message, capacity, truncatedTableMessage);
 
-    const std::uint32_t count = bigEndian32(table.get() + 8);
+    const std::uint32_t count = readBigEndian32(table.get() + 8);
     if (count == 0 || count > tableSize / entrySize ||
         std::uint64_t{count} * entrySize >= tableSize)
         return fail(message, capacity, badCountMessage);

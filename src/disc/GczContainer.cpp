@@ -2,6 +2,7 @@
 // last 16 blocks used stay decompressed, so sequential reads and the repeated header and
 // file-table reads inflate each block once.
 
+#include "disc/ByteOrder.h"
 #include "disc/DiscContainer.h"
 
 #include <algorithm>
@@ -24,13 +25,6 @@ constexpr const char* tableMemoryMessage = "Out of memory reading the .gcz block
 constexpr const char* shortTableMessage =
     "That .gcz file ends inside its block table, it is truncated.";
 constexpr const char* cacheMemoryMessage = "Out of memory sizing the .gcz block cache.";
-
-std::uint64_t littleEndian(const std::uint8_t* bytes, int width) {
-    std::uint64_t value = 0;
-    for (int i = width - 1; i >= 0; --i)
-        value = value << 8 | bytes[i];
-    return value;
-}
 
 // A zlib-compressed block may be a little larger than the block itself.
 std::size_t largestStoredBlock(std::uint32_t blockSize) {
@@ -125,9 +119,9 @@ void DecompressorDeleter::operator()(libdeflate_decompressor* decompressor) cons
 const char* openGcz(DiscReader& reader, const std::uint8_t* header) {
     reader.kind = Gcz;
     reader.formatName = "GCZ";
-    reader.gczCompressedSize = littleEndian(header + 0x08, 8);
-    reader.blockSize = static_cast<std::uint32_t>(littleEndian(header + 0x18, 4));
-    reader.gczBlockCount = static_cast<std::uint32_t>(littleEndian(header + 0x1C, 4));
+    reader.gczCompressedSize = readLittleEndian(header + 0x08, 8);
+    reader.blockSize = static_cast<std::uint32_t>(readLittleEndian(header + 0x18, 4));
+    reader.gczBlockCount = static_cast<std::uint32_t>(readLittleEndian(header + 0x1C, 4));
     if (reader.blockSize < smallestBlockSize || reader.blockSize > largestBlockSize ||
         reader.gczBlockCount == 0 || reader.gczBlockCount > largestBlockCount)
         return badHeaderMessage;
@@ -149,7 +143,7 @@ const char* openGcz(DiscReader& reader, const std::uint8_t* header) {
     if (!reader.file.readExactly(tableBytesInPlace, tableBytes, pointerTableOffset))
         return shortTableMessage;
     for (std::uint32_t i = 0; i < reader.gczBlockCount; ++i)
-        reader.gczBlockPointers[i] = littleEndian(tableBytesInPlace + 8 * std::size_t{i}, 8);
+        reader.gczBlockPointers[i] = readLittleEndian(tableBytesInPlace + 8 * std::size_t{i}, 8);
     reader.gczDataStart = 32 + 12 * std::uint64_t{reader.gczBlockCount};
 
     reader.gczDecompressor.reset(libdeflate_alloc_decompressor());

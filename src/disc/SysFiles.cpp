@@ -1,5 +1,7 @@
 #include "disc/SysFiles.h"
 
+#include "disc/ByteOrder.h"
+
 #include <QCoreApplication>
 #include <algorithm>
 #include <array>
@@ -18,11 +20,6 @@ constexpr int mainProgramSections = 18; // 7 code sections, then 11 data section
 constexpr qint64 apploaderSizeLimit = 0x1000000;
 constexpr qint64 mainProgramSizeLimit = 0x4000000;
 
-std::uint32_t bigEndian32(const unsigned char* bytes) {
-    return std::uint32_t(bytes[0]) << 24 | std::uint32_t(bytes[1]) << 16 |
-           std::uint32_t(bytes[2]) << 8 | std::uint32_t(bytes[3]);
-}
-
 bool readExactly(DiscReader* reader, unsigned char* destination, qint64 length,
                  std::uint64_t offset) {
     return discRead(reader, destination, std::size_t(length), offset) == length;
@@ -32,8 +29,8 @@ bool readExactly(DiscReader* reader, unsigned char* destination, qint64 length,
 qint64 mainProgramSize(const unsigned char* header) {
     qint64 size = mainProgramHeaderSize;
     for (int i = 0; i < mainProgramSections; ++i) {
-        const qint64 sectionOffset = bigEndian32(header + 4 * i);
-        const qint64 sectionSize = bigEndian32(header + 0x90 + 4 * i);
+        const qint64 sectionOffset = readBigEndian32(header + 4 * i);
+        const qint64 sectionSize = readBigEndian32(header + 0x90 + 4 * i);
         if (sectionSize != 0)
             size = std::max(size, sectionOffset + sectionSize);
     }
@@ -51,9 +48,9 @@ bool readSysFiles(DiscReader* reader, QList<SysFile>& files, QString* message) {
                                                "The image could not be read past its header.");
         return false;
     }
-    const qint64 mainProgramOffset = bigEndian32(headers.data() + 0x420);
-    const qint64 fileTableOffset = bigEndian32(headers.data() + 0x424);
-    const qint64 fileTableSize = bigEndian32(headers.data() + 0x428);
+    const qint64 mainProgramOffset = readBigEndian32(headers.data() + 0x420);
+    const qint64 fileTableOffset = readBigEndian32(headers.data() + 0x424);
+    const qint64 fileTableSize = readBigEndian32(headers.data() + 0x428);
 
     std::array<unsigned char, mainProgramHeaderSize> mainProgramHeader{};
     if (!readExactly(reader, mainProgramHeader.data(), mainProgramHeaderSize,
@@ -63,8 +60,9 @@ bool readSysFiles(DiscReader* reader, QList<SysFile>& files, QString* message) {
         return false;
     }
 
-    const qint64 apploaderSize = apploaderHeaderSize + bigEndian32(apploaderHeader.data() + 0x14) +
-                                 bigEndian32(apploaderHeader.data() + 0x18);
+    const qint64 apploaderSize = apploaderHeaderSize +
+                                 readBigEndian32(apploaderHeader.data() + 0x14) +
+                                 readBigEndian32(apploaderHeader.data() + 0x18);
     const qint64 programSize = mainProgramSize(mainProgramHeader.data());
     if (apploaderSize > apploaderSizeLimit || programSize > mainProgramSizeLimit) {
         *message = QCoreApplication::translate(

@@ -13,12 +13,19 @@ struct Run {
     int exitCode = -1;
 };
 
-Run runEditor(const QStringList& arguments) {
+enum class Platform { Offscreen, NoDisplay };
+
+Run runEditor(const QStringList& arguments, Platform platform = Platform::Offscreen) {
     QProcess process;
     process.setProgram(QStringLiteral(PELLTIDE_SETTINGS_BINARY));
     process.setArguments(arguments);
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    environment.remove(QStringLiteral("DISPLAY"));
+    environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    if (platform == Platform::Offscreen)
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    else
+        environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
     process.setProcessEnvironment(environment);
     process.start();
     if (!process.waitForFinished(60000))
@@ -38,6 +45,7 @@ private slots:
     void runsConsoleModes_data();
     void runsConsoleModes();
     void printsPathsReport();
+    void runsWithoutDisplay();
 };
 
 void CommandLineTest::choosesJob_data() {
@@ -190,6 +198,18 @@ void CommandLineTest::printsPathsReport() {
     QCOMPARE(lines.at(2), ("pelltide.ini: " + QDir::toNativeSeparators(iniPath)).toUtf8());
     QCOMPARE(lines.at(3),
              ("seed from:    " + QDir::toNativeSeparators(example.fileName())).toUtf8());
+}
+
+void CommandLineTest::runsWithoutDisplay() {
+    // A build server has no display: reports still run, and the window says what it needs.
+    Run run = runEditor({QStringLiteral("--paths")}, Platform::NoDisplay);
+    QVERIFY(run.out.startsWith("executable:   "));
+    QCOMPARE(run.exitCode, 0);
+
+    run = runEditor({}, Platform::NoDisplay);
+    QCOMPARE(run.out, QByteArray("pelltide-settings: the settings window needs a display (DISPLAY "
+                                 "or WAYLAND_DISPLAY is not set)\n"));
+    QCOMPARE(run.exitCode, 1);
 }
 
 QTEST_GUILESS_MAIN(CommandLineTest)

@@ -18,7 +18,7 @@ build=${PELLTIDE_BENCH_BUILD:-build-bench-disc}
 cache=${XDG_CACHE_HOME:-$HOME/.cache}/pelltide-bench
 converter=$cache/dolphin-tool/node_modules/@emmercm/dolphin-tool-linux-x64/dist/dolphin-tool
 
-scripts/deps time
+scripts/deps time libbenchmark-dev
 if [[ ! -x "$converter" ]]; then
     echo "== installing the converter"
     npm install --silent --prefix "$cache/dolphin-tool" @emmercm/dolphin-tool-linux-x64

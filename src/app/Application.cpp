@@ -8,6 +8,7 @@
 #include "paths/AppPaths.h"
 #include "paths/PathsReport.h"
 #include "settings/Schema.h"
+#include "ui/MainWindow.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -23,6 +24,14 @@ bool displayAvailable() {
 #else
     return true;
 #endif
+}
+
+int runWindow(const QString& iniPath) {
+    MainWindow window;
+    window.restoreWindowGeometry();
+    window.loadFile(iniPath);
+    window.show();
+    return QApplication::exec();
 }
 
 int runJob(Job job, const CommandLine& commandLine, bool hasDisplay) {
@@ -69,7 +78,7 @@ int runJob(Job job, const CommandLine& commandLine, bool hasDisplay) {
         out.flush();
         return 1;
     }
-    return runPlaceholderWindow(iniPath);
+    return runWindow(iniPath);
 }
 
 } // namespace

@@ -4,6 +4,3 @@
 
 // Modes whose window machinery is still being built: each says so and fails.
 int runUnavailableMode(const char* option);
-
-// A minimal settings window until the real one lands.
-int runPlaceholderWindow(const QString& iniPath);

@@ -23,6 +23,8 @@ public:
     const QList<IniLine>& lines() const { return m_lines; }
 
     // Errors read "%1: %2": the file name (load) or the path (save), then the system's text.
+    // readFile reads the whole file as load does, without parsing it.
+    static bool readFile(const QString& path, QByteArray& bytes, QString* error = nullptr);
     bool load(const QString& path, QString* error = nullptr);
     bool save(const QString& path, QString* error = nullptr) const;
 

@@ -14,15 +14,22 @@ bool fail(QString* error, const QString& file, const QString& reason) {
 
 } // namespace
 
-bool IniDocument::load(const QString& path, QString* error) {
+bool IniDocument::readFile(const QString& path, QByteArray& bytes, QString* error) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return fail(error, QFileInfo(path).fileName(), file.errorString());
-    const QByteArray bytes = file.readAll();
+    bytes = file.readAll();
     // A read that breaks off must not pass for the whole file: saving that part later
     // would cut the player's file short.
     if (file.error() != QFileDevice::NoError)
         return fail(error, QFileInfo(path).fileName(), file.errorString());
+    return true;
+}
+
+bool IniDocument::load(const QString& path, QString* error) {
+    QByteArray bytes;
+    if (!readFile(path, bytes, error))
+        return false;
     parse(bytes);
     return true;
 }

@@ -1,0 +1,147 @@
+#include "ui/MainWindow.h"
+
+#include "ui/SettingsPage.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLayout>
+#include <QPushButton>
+#include <QScreen>
+#include <QSettings>
+#include <QStatusBar>
+#include <QVBoxLayout>
+#include <algorithm>
+
+namespace {
+
+constexpr int minimumWindowWidth = 620;
+constexpr QMargins buttonRowMargins(20, 12, 20, 16);
+constexpr int buttonSpacing = 10;
+// The status text is elided to the window's width less this, but never below the floor.
+constexpr int statusWidthAllowance = 32;
+constexpr int statusMinimumWidth = 120;
+// Height differences this small are rounding, not a change of content.
+constexpr int heightTolerance = 2;
+// What the window is fitted against when the system reports no screen.
+constexpr QRect fallbackScreen(0, 0, 1920, 1080);
+
+const QString geometryKey = QStringLiteral("window/geometry");
+
+} // namespace
+
+MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
+    setWindowTitle(tr("Pelltide Settings"));
+
+    auto* central = new QWidget;
+    auto* layout = new QVBoxLayout(central);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+
+    // Rows register as their pages are built, so this order is also the order of saving.
+    tabs = new SettingsTabs;
+    tabs->addTab(buildDisplayTab(), tr("Display"));
+    tabs->addTab(buildAudioTab(), tr("Audio"));
+    auto* controls = new SettingsTabs;
+    controls->addTab(buildKeyboardPage(), tr("Keyboard"));
+    controls->addTab(buildGamepadPage(), tr("Controller"));
+    tabs->addTab(controls, tr("Controls"));
+    tabs->addTab(buildGameTab(), tr("Game"));
+    layout->addWidget(tabs, 1);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->setContentsMargins(buttonRowMargins);
+    buttons->setSpacing(buttonSpacing);
+    playButton = new QPushButton(tr("Play"));
+    playButton->setAutoDefault(false);
+    playButton->setDefault(false);
+    auto* resetButton = new QPushButton(tr("Reset to Defaults"));
+    auto* revertButton = new QPushButton(tr("Revert"));
+    saveButton = new QPushButton(tr("Save"));
+    saveButton->setDefault(true);
+    buttons->addWidget(playButton);
+    buttons->addStretch(1);
+    buttons->addWidget(resetButton);
+    buttons->addWidget(revertButton);
+    buttons->addWidget(saveButton);
+    layout->addLayout(buttons);
+
+    connect(saveButton, &QPushButton::clicked, this, &MainWindow::onSave);
+    connect(revertButton, &QPushButton::clicked, this, &MainWindow::onRevert);
+    connect(resetButton, &QPushButton::clicked, this, &MainWindow::onResetAll);
+    connect(playButton, &QPushButton::clicked, this, &MainWindow::onPlay);
+
+    setCentralWidget(central);
+
+    // Ignored horizontally: a long path must not widen the window.
+    statusLabel = new QLabel;
+    statusLabel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    statusLabel->setMinimumWidth(0);
+    statusBar()->addWidget(statusLabel, 1);
+    statusBar()->setSizeGripEnabled(true);
+
+    updatePlayButton();
+
+    adjustSize();
+    resize(std::max(width(), minimumWindowWidth), height());
+    fitHeightToContent();
+}
+
+void MainWindow::restoreWindowGeometry() {
+    geometryRestored = true;
+    const QByteArray geometry = QSettings().value(geometryKey).toByteArray();
+    if (!geometry.isEmpty())
+        restoreGeometry(geometry);
+}
+
+void MainWindow::markDirty() {
+    setDirty(true);
+}
+
+void MainWindow::setDirty(bool on) {
+    dirty = on;
+    setWindowTitle(on ? tr("Pelltide Settings (unsaved changes)") : tr("Pelltide Settings"));
+    saveButton->setEnabled(true);
+}
+
+void MainWindow::setStatus(const QString& text) {
+    statusText = text;
+    if (!statusLabel)
+        return;
+    const int available = std::max(width() - statusWidthAllowance, statusMinimumWidth);
+    statusLabel->setText(statusLabel->fontMetrics().elidedText(text, Qt::ElideMiddle, available));
+    statusLabel->setToolTip(text);
+}
+
+void MainWindow::fitHeightToContent() {
+    if (fitting)
+        return;
+    fitting = true;
+    tabs->updateGeometry();
+    if (QLayout* tabLayout = tabs->layout())
+        tabLayout->invalidate();
+    centralWidget()->layout()->invalidate();
+    layout()->invalidate();
+    layout()->activate();
+
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const QRect available = screen ? screen->availableGeometry() : fallbackScreen;
+    const int target =
+        std::max(minimumSizeHint().height(), std::min(available.height(), sizeHint().height()));
+    if (std::abs(height() - target) > heightTolerance)
+        resize(width(), target);
+    fitting = false;
+}
+
+void MainWindow::resizeEvent(QResizeEvent* event) {
+    ++resizes;
+    QMainWindow::resizeEvent(event);
+    setStatus(statusText);
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    if (geometryRestored)
+        QSettings().setValue(geometryKey, saveGeometry());
+    QMainWindow::closeEvent(event);
+}

@@ -1,0 +1,121 @@
+#include "ui/SettingsPage.h"
+
+#include "ui/RowWidgets.h"
+
+#include <QFormLayout>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int pageMargin = 20;
+constexpr int formHorizontalSpacing = 8;
+constexpr int formVerticalSpacing = 6;
+constexpr int fieldSpacing = 6;
+constexpr int sectionTopGap = 16;
+constexpr int sectionBottomGap = 2;
+constexpr int sectionSpacing = 6;
+constexpr int headingWeight = 700;
+// A page can always be made this small; it then scrolls.
+constexpr QSize smallestPage(320, 160);
+
+// Asks for its page's whole natural size, so that the window grows to show a page without a
+// scroll bar while it fits the screen.
+class FittingScrollArea : public QScrollArea {
+public:
+    using QScrollArea::QScrollArea;
+
+    QSize sizeHint() const override {
+        if (!widget())
+            return QScrollArea::sizeHint();
+        const int frame = 2 * frameWidth();
+        return widget()->sizeHint() + QSize(frame, frame);
+    }
+
+    QSize minimumSizeHint() const override { return smallestPage; }
+};
+
+} // namespace
+
+SettingsPage::SettingsPage(QWidget* parent) : QWidget(parent), form(new QFormLayout(this)) {
+    form->setContentsMargins(pageMargin, pageMargin, pageMargin, pageMargin);
+    form->setHorizontalSpacing(formHorizontalSpacing);
+    form->setVerticalSpacing(formVerticalSpacing);
+    form->setLabelAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    form->setFormAlignment(Qt::AlignLeft | Qt::AlignTop);
+    form->setRowWrapPolicy(QFormLayout::DontWrapRows);
+    form->setFieldGrowthPolicy(QFormLayout::ExpandingFieldsGrow);
+}
+
+void SettingsPage::addRow(const QString& label, QWidget* field, QWidget* infoButton) {
+    if (!infoButton) {
+        form->addRow(label, field);
+        return;
+    }
+    // The button sits right after the control rather than at the far edge of the page.
+    auto* container = new QWidget;
+    auto* layout = new QHBoxLayout(container);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(fieldSpacing);
+    layout->addWidget(field);
+    layout->addSpacing(checkBoxGap(field));
+    layout->addWidget(infoButton, 0, Qt::AlignVCenter);
+    layout->addStretch();
+    form->addRow(label, container);
+}
+
+void SettingsPage::addWideRow(QWidget* widget) {
+    form->addRow(widget);
+}
+
+void SettingsPage::addFieldRow(QWidget* widget) {
+    form->addRow(QString(), widget);
+}
+
+void SettingsPage::addSection(const QString& title) {
+    if (title.isEmpty()) {
+        hasContent = true;
+        return;
+    }
+    auto* container = new QWidget;
+    auto* layout = new QVBoxLayout(container);
+    layout->setContentsMargins(0, hasContent ? sectionTopGap : 0, 0, sectionBottomGap);
+    layout->setSpacing(sectionSpacing);
+    if (hasContent)
+        layout->addWidget(makeSeparatorLine());
+    auto* heading = new QLabel(title);
+    QFont font = heading->font();
+    font.setWeight(QFont::Weight(headingWeight));
+    heading->setFont(font);
+    layout->addWidget(heading);
+    form->addRow(container);
+    hasContent = true;
+}
+
+void SettingsPage::addStretch() {
+    auto* stretch = new QWidget;
+    stretch->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Expanding);
+    form->addRow(stretch);
+}
+
+QScrollArea* SettingsPage::wrapInScrollArea() {
+    auto* area = new FittingScrollArea;
+    area->setWidgetResizable(true);
+    area->setFrameShape(QFrame::NoFrame);
+    area->setWidget(this);
+    return area;
+}
+
+QWidget* makeSeparatorLine() {
+    auto* line = new QFrame;
+    line->setFrameShape(QFrame::HLine);
+    line->setFrameShadow(QFrame::Plain);
+    line->setFixedHeight(1);
+    QPalette palette = line->palette();
+    for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+        palette.setColor(group, QPalette::WindowText, palette.color(group, QPalette::Mid));
+    line->setPalette(palette);
+    return line;
+}

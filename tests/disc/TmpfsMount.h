@@ -13,6 +13,8 @@ public:
     TmpfsMount& operator=(const TmpfsMount&) = delete;
 
     bool isMounted() const { return m_mounted; }
+    // Makes the volume read-only, so that even root cannot write to it.
+    bool remountReadOnly();
     QString path() const { return m_folder.path(); }
 
 private:

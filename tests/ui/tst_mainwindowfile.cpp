@@ -1,0 +1,311 @@
+#include "WindowTestSupport.h"
+#include "disc/TmpfsMount.h"
+#include "settings/IniDocument.h"
+#include "settings/Schema.h"
+#include "ui/MainWindow.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QStatusBar>
+#include <QtTest>
+#include <unistd.h>
+
+namespace {
+
+const QString exampleFile = QStringLiteral(PELLTIDE_EXAMPLE_INI);
+const QString cleanTitle = QStringLiteral("Pelltide Settings");
+const QString dirtyTitle = QStringLiteral("Pelltide Settings (unsaved changes)");
+
+QPushButton* button(MainWindow& window, const QString& text) {
+    return onlyWidget<QPushButton>(&window, [&](QPushButton* b) { return b->text() == text; });
+}
+
+QString statusText(MainWindow& window) {
+    return window.findChild<QStatusBar*>()->findChild<QLabel*>()->toolTip();
+}
+
+// What saving the shipped example unchanged must give: each active line of a key that some
+// row owns and whose value is the setting's default becomes a comment; every other byte stays.
+QByteArray exampleSavedUnchanged(MainWindow& window, const QByteArray& example) {
+    QList<QByteArray> lines = example.split('\n');
+    static const QRegularExpression keyLine(QStringLiteral("^([a-z_]+) = (.*)$"));
+    for (QByteArray& line : lines) {
+        const QRegularExpressionMatch match = keyLine.match(QString::fromUtf8(line));
+        if (!match.hasMatch())
+            continue;
+        const QString key = match.captured(1);
+        const bool owned = window.setControlValue(key, window.controlValue(key));
+        if (owned && match.captured(2) == findSetting(key).defaultValue)
+            line.prepend("# ");
+    }
+    return lines.join('\n');
+}
+
+} // namespace
+
+class MainWindowFileTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+    void init() { QVERIFY(folder.emplace().isValid()); }
+    void cleanup() { folder.reset(); }
+
+    void exampleSavedUntouchedSwitchesOffOnlyDefaults();
+    void savingTwiceGivesTheSameBytes();
+    void loadingShowsActiveValuesAndDefaultsForTheRest();
+    void revertGivesBackTheLoadedState();
+    void resetToDefaultsThenSaveSwitchesOffEveryRowKey();
+    void resetAskedAndDeclinedChangesNothing();
+    void newFileStartsFromTheExample();
+    void newFileWithoutExampleHoldsOnlyWhatChanged();
+    void unreadableFileWarnsAndStartsEmpty();
+    void failedSaveKeepsTheOldFileAndTheState();
+    void changedOnDiskAsksBeforeSaving_data();
+    void changedOnDiskAsksBeforeSaving();
+    void changedContentWithTheSameTimeIsNoticed();
+    void fileCreatedElsewhereAfterSeedingIsNoticed();
+
+private:
+    QString iniPath() const { return folder->filePath(QStringLiteral("pelltide.ini")); }
+
+    std::optional<QTemporaryDir> folder;
+};
+
+void MainWindowFileTest::exampleSavedUntouchedSwitchesOffOnlyDefaults() {
+    const QByteArray example = readBytes(exampleFile);
+    writeBytes(iniPath(), example);
+    MainWindow window;
+    window.loadFile(iniPath());
+    button(window, QStringLiteral("Save"))->click();
+
+    const QByteArray saved = readBytes(iniPath());
+    QCOMPARE(saved, exampleSavedUnchanged(window, example));
+    for (const char* line :
+         {"# msaa = 1\n", "# aniso = 16\n", "# vsync = 0\n", "# audio = 1\n", "# log_audio = 0\n",
+          "# pause_on_focus_lost = 0\n", "\nframe_graph = 0\n", "\nbutton_prompts = auto\n"})
+        QVERIFY2(saved.contains(line), line);
+    QCOMPARE(window.windowTitle(), cleanTitle);
+    QCOMPARE(statusText(window), QStringLiteral("Saved to %1").arg(iniPath()));
+}
+
+void MainWindowFileTest::savingTwiceGivesTheSameBytes() {
+    writeBytes(iniPath(), readBytes(exampleFile));
+    MainWindow window;
+    window.loadFile(iniPath());
+    QVERIFY(window.setControlValue(QStringLiteral("res_scale"), QStringLiteral("2.5")));
+    button(window, QStringLiteral("Save"))->click();
+    const QByteArray first = readBytes(iniPath());
+    QVERIFY(first.contains("\nres_scale = 2.5\n"));
+    button(window, QStringLiteral("Save"))->click();
+    QCOMPARE(readBytes(iniPath()), first);
+
+    MainWindow reopened;
+    reopened.loadFile(iniPath());
+    QCOMPARE(reopened.controlValue(QStringLiteral("res_scale")), QStringLiteral("2.5"));
+    QVERIFY(reopened.saveTo(iniPath(), nullptr));
+    QCOMPARE(readBytes(iniPath()), first);
+}
+
+void MainWindowFileTest::loadingShowsActiveValuesAndDefaultsForTheRest() {
+    writeBytes(iniPath(), "[display]\nmsaa = 4\n# aniso = 2\nPELLTIDE_VSYNC = 1\n"
+                          "[audio]\naudio = true\n");
+    MainWindow window;
+    window.loadFile(iniPath());
+    QCOMPARE(window.controlValue(QStringLiteral("msaa")), QStringLiteral("4"));
+    QCOMPARE(window.controlValue(QStringLiteral("aniso")), QStringLiteral("16"));
+    QCOMPARE(window.controlValue(QStringLiteral("vsync")), QStringLiteral("1"));
+    QCOMPARE(window.controlValue(QStringLiteral("audio")), QStringLiteral("1"));
+    QCOMPARE(window.windowTitle(), cleanTitle);
+    QCOMPARE(statusText(window), iniPath());
+
+    // "true" shows as the default "1", so saving switches the line off.
+    QVERIFY(window.saveTo(iniPath(), nullptr));
+    QCOMPARE(readBytes(iniPath()), QByteArray("[display]\nmsaa = 4\n# aniso = 2\nPELLTIDE_VSYNC = "
+                                              "1\n[audio]\n# audio = true\n"));
+}
+
+void MainWindowFileTest::revertGivesBackTheLoadedState() {
+    writeBytes(iniPath(), "[display]\nmsaa = 4\nres_scale = 1.607\n");
+    MainWindow window;
+    window.loadFile(iniPath());
+    QVERIFY(window.setControlValue(QStringLiteral("msaa"), QStringLiteral("1")));
+    QVERIFY(window.setControlValue(QStringLiteral("res_scale"), QStringLiteral("3")));
+    QCOMPARE(window.windowTitle(), dirtyTitle);
+
+    button(window, QStringLiteral("Revert"))->click();
+    QCOMPARE(window.controlValue(QStringLiteral("msaa")), QStringLiteral("4"));
+    QCOMPARE(window.controlValue(QStringLiteral("res_scale")), QStringLiteral("1.607"));
+    QCOMPARE(window.windowTitle(), cleanTitle);
+    QCOMPARE(readBytes(iniPath()), QByteArray("[display]\nmsaa = 4\nres_scale = 1.607\n"));
+}
+
+void MainWindowFileTest::resetToDefaultsThenSaveSwitchesOffEveryRowKey() {
+    const QByteArray original("[display]\nmsaa = 4\nfps_limit = 30\nbackend = vulkan\n"
+                              "[audio]\naudio = 0\n[debug]\nframe_graph = 1\n");
+    writeBytes(iniPath(), original);
+    MainWindow window;
+    window.loadFile(iniPath());
+    {
+        MessageBoxAnswerer yes(QStringLiteral("Yes"));
+        button(window, QStringLiteral("Reset to Defaults"))->click();
+        QCOMPARE(yes.titles, QStringList{QStringLiteral("Reset to Defaults")});
+    }
+    QCOMPARE(window.windowTitle(), dirtyTitle);
+    QCOMPARE(readBytes(iniPath()), original); // nothing is written before Save
+    button(window, QStringLiteral("Save"))->click();
+    QCOMPARE(readBytes(iniPath()),
+             QByteArray("[display]\n# msaa = 4\n# fps_limit = 30\n# backend = vulkan\n"
+                        "[audio]\n# audio = 0\n[debug]\nframe_graph = 1\n"));
+}
+
+void MainWindowFileTest::resetAskedAndDeclinedChangesNothing() {
+    writeBytes(iniPath(), "[display]\nmsaa = 4\n");
+    MainWindow window;
+    window.loadFile(iniPath());
+    MessageBoxAnswerer no(QStringLiteral("No"));
+    button(window, QStringLiteral("Reset to Defaults"))->click();
+    QCOMPARE(no.texts.size(), 1);
+    QCOMPARE(window.controlValue(QStringLiteral("msaa")), QStringLiteral("4"));
+    QCOMPARE(window.windowTitle(), cleanTitle);
+}
+
+void MainWindowFileTest::newFileStartsFromTheExample() {
+    writeBytes(folder->filePath(QStringLiteral("pelltide.ini.example")),
+               "; example\n[display]\nmsaa = 4\naniso = 16\n");
+    MainWindow window;
+    window.loadFile(iniPath());
+    QCOMPARE(window.controlValue(QStringLiteral("msaa")), QStringLiteral("4"));
+    QCOMPARE(statusText(window),
+             QStringLiteral("%1 (new, from pelltide.ini.example when you save)").arg(iniPath()));
+    button(window, QStringLiteral("Revert"))->click();
+    QCOMPARE(statusText(window),
+             QStringLiteral("%1 (new, from pelltide.ini.example when you save)").arg(iniPath()));
+    QVERIFY(!QFile::exists(iniPath()));
+
+    button(window, QStringLiteral("Save"))->click();
+    QCOMPARE(readBytes(iniPath()), QByteArray("; example\n[display]\nmsaa = 4\n# aniso = 16\n"));
+    QCOMPARE(statusText(window), QStringLiteral("Saved to %1").arg(iniPath()));
+}
+
+void MainWindowFileTest::newFileWithoutExampleHoldsOnlyWhatChanged() {
+    MainWindow window;
+    window.loadFile(iniPath());
+    QCOMPARE(statusText(window), QStringLiteral("%1 (new, created when you save)").arg(iniPath()));
+    QVERIFY(window.setControlValue(QStringLiteral("audio"), QStringLiteral("0")));
+    QVERIFY(window.setControlValue(QStringLiteral("aspect"), QStringLiteral("16:10")));
+    button(window, QStringLiteral("Save"))->click();
+    QCOMPARE(readBytes(iniPath()), QByteArray("[display]\naspect = 16:10\n\n[audio]\naudio = 0\n"));
+}
+
+void MainWindowFileTest::unreadableFileWarnsAndStartsEmpty() {
+    // A folder where the file should be cannot be read as one.
+    QVERIFY(QDir().mkdir(iniPath()));
+    MainWindow window;
+    MessageBoxAnswerer ok;
+    window.loadFile(iniPath());
+    QCOMPARE(ok.titles, QStringList{cleanTitle});
+    QVERIFY(ok.texts.value(0).startsWith(QStringLiteral("pelltide.ini: ")));
+    QCOMPARE(window.controlValue(QStringLiteral("msaa")), QStringLiteral("1"));
+    QCOMPARE(statusText(window), iniPath());
+}
+
+void MainWindowFileTest::failedSaveKeepsTheOldFileAndTheState() {
+    const QByteArray original("[display]\nmsaa = 4\n");
+    TmpfsMount volume(1 << 20);
+    QString path;
+    if (volume.isMounted()) {
+        path = volume.path() + QStringLiteral("/pelltide.ini");
+        writeBytes(path, original);
+        QVERIFY(volume.remountReadOnly());
+    } else {
+        QVERIFY(geteuid() != 0);
+        path = iniPath();
+        writeBytes(path, original);
+        QVERIFY(QFile::setPermissions(folder->path(), QFile::ReadOwner | QFile::ExeOwner));
+    }
+    MainWindow window;
+    window.loadFile(path);
+    QVERIFY(window.setControlValue(QStringLiteral("msaa"), QStringLiteral("1")));
+    {
+        MessageBoxAnswerer ok;
+        button(window, QStringLiteral("Save"))->click();
+        QCOMPARE(ok.texts.size(), 1);
+        QVERIFY(ok.texts.first().startsWith(QStringLiteral("Could not save: %1: ").arg(path)));
+    }
+    QCOMPARE(readBytes(path), original);
+    QCOMPARE(window.windowTitle(), dirtyTitle);
+    QCOMPARE(statusText(window), path);
+    QFile::setPermissions(folder->path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
+void MainWindowFileTest::changedOnDiskAsksBeforeSaving_data() {
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<QByteArray>("fileAfter");
+    QTest::addColumn<QString>("msaaAfter");
+    QTest::addColumn<QString>("titleAfter");
+    const QByteArray theirs("[display]\nmsaa = 4\naniso = 2\n");
+    QTest::newRow("cancel") << "Cancel" << theirs << "1" << dirtyTitle;
+    QTest::newRow("reload") << "Reload" << theirs << "4" << cleanTitle;
+    QTest::newRow("overwrite") << "Overwrite" << QByteArray("[display]\n# msaa = 4\n# aniso = 8\n")
+                               << "1" << cleanTitle;
+}
+
+void MainWindowFileTest::changedOnDiskAsksBeforeSaving() {
+    QFETCH(QString, answer);
+    QFETCH(QByteArray, fileAfter);
+    QFETCH(QString, msaaAfter);
+    QFETCH(QString, titleAfter);
+    writeBytes(iniPath(), "[display]\nmsaa = 4\n# aniso = 8\n");
+    MainWindow window;
+    window.loadFile(iniPath());
+    QVERIFY(window.setControlValue(QStringLiteral("msaa"), QStringLiteral("1")));
+    writeBytes(iniPath(), "[display]\nmsaa = 4\naniso = 2\n");
+
+    MessageBoxAnswerer answerer(answer);
+    button(window, QStringLiteral("Save"))->click();
+    QCOMPARE(answerer.texts.size(), 1);
+    QVERIFY(answerer.texts.first().startsWith(iniPath() + QStringLiteral(" was changed")));
+    QCOMPARE(readBytes(iniPath()), fileAfter);
+    QCOMPARE(window.controlValue(QStringLiteral("msaa")), msaaAfter);
+    QCOMPARE(window.windowTitle(), titleAfter);
+
+    // Once the window and the file agree again, saving asks nothing.
+    if (answer != QStringLiteral("Cancel")) {
+        button(window, QStringLiteral("Save"))->click();
+        QCOMPARE(answerer.texts.size(), 1);
+    }
+}
+
+void MainWindowFileTest::changedContentWithTheSameTimeIsNoticed() {
+    writeBytes(iniPath(), "[display]\nmsaa = 4\n");
+    const QDateTime written = QFileInfo(iniPath()).lastModified();
+    MainWindow window;
+    window.loadFile(iniPath());
+    {
+        QFile file(iniPath());
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        file.seek(17);
+        file.write("1");
+        QVERIFY(file.setFileTime(written, QFileDevice::FileModificationTime));
+    }
+    MessageBoxAnswerer cancel(QStringLiteral("Cancel"));
+    button(window, QStringLiteral("Save"))->click();
+    QCOMPARE(cancel.texts.size(), 1);
+    QCOMPARE(readBytes(iniPath()), QByteArray("[display]\nmsaa = 1\n"));
+}
+
+void MainWindowFileTest::fileCreatedElsewhereAfterSeedingIsNoticed() {
+    MainWindow window;
+    window.loadFile(iniPath());
+    writeBytes(iniPath(), "[display]\nmsaa = 4\n");
+    MessageBoxAnswerer cancel(QStringLiteral("Cancel"));
+    button(window, QStringLiteral("Save"))->click();
+    QCOMPARE(cancel.texts.size(), 1);
+    QCOMPARE(readBytes(iniPath()), QByteArray("[display]\nmsaa = 4\n"));
+}
+
+QTEST_MAIN(MainWindowFileTest)
+#include "tst_mainwindowfile.moc"

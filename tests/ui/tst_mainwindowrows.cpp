@@ -1,0 +1,165 @@
+#include "settings/Schema.h"
+#include "ui/MainWindow.h"
+
+#include <QComboBox>
+#include <QFrame>
+#include <QtTest>
+
+namespace {
+
+// The drop-down of a choice row, found by the data of an item only that row offers.
+QComboBox* comboOffering(MainWindow& window, const QString& data) {
+    for (QComboBox* combo : window.findChildren<QComboBox*>()) {
+        if (combo->findData(data) >= 0)
+            return combo;
+    }
+    return nullptr;
+}
+
+QStringList itemTexts(const QComboBox* combo) {
+    QStringList texts;
+    for (int i = 0; i < combo->count(); ++i)
+        texts << combo->itemText(i);
+    return texts;
+}
+
+} // namespace
+
+class MainWindowRowsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+
+    void valuesReadBack_data();
+    void valuesReadBack();
+    void everySettingOfTheseTabsHasARow();
+    void unknownKeysHaveNoRow();
+    void unknownChoiceValueIsKeptBeforeTheOpenGlItems();
+    void unknownChoiceValueIsAddedOnce();
+    void choiceValueDiffersOnlyInCase();
+    void helpOpensForAnySpellingOfTheKey();
+};
+
+void MainWindowRowsTest::valuesReadBack_data() {
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("written");
+    QTest::addColumn<QString>("readBack");
+    QTest::newRow("switch: TRUE with spaces") << "audio"
+                                              << " TRUE "
+                                              << "1";
+    QTest::newRow("switch: Yes") << "log_audio"
+                                 << " Yes "
+                                 << "1";
+    QTest::newRow("switch: on") << "pause_on_focus_lost"
+                                << "ON"
+                                << "1";
+    QTest::newRow("switch: 2 is off") << "audio"
+                                      << "2"
+                                      << "0";
+    QTest::newRow("switch: empty is off") << "audio"
+                                          << ""
+                                          << "0";
+    QTest::newRow("choice: offered value") << "msaa"
+                                           << "4"
+                                           << "4";
+    QTest::newRow("choice: empty value offered") << "fullscreen"
+                                                 << ""
+                                                 << "";
+    QTest::newRow("choice: unknown value kept") << "aniso"
+                                                << "3"
+                                                << "3";
+    QTest::newRow("choice: differs in case") << "backend"
+                                             << "Vulkan"
+                                             << "Vulkan";
+    QTest::newRow("choice: unavailable backend") << "backend"
+                                                 << "d3d12"
+                                                 << "d3d12";
+    QTest::newRow("key in capitals") << "MSAA"
+                                     << "4"
+                                     << "4";
+    QTest::newRow("key with prefix") << " PELLTIDE_msaa "
+                                     << "4"
+                                     << "4";
+}
+
+void MainWindowRowsTest::valuesReadBack() {
+    QFETCH(QString, key);
+    QFETCH(QString, written);
+    QFETCH(QString, readBack);
+    MainWindow window;
+    QVERIFY(window.setControlValue(key, written));
+    QCOMPARE(window.controlValue(key), readBack);
+}
+
+void MainWindowRowsTest::everySettingOfTheseTabsHasARow() {
+    MainWindow window;
+    for (const QList<Setting>* list : {&displaySettings(), &audioSettings()}) {
+        for (const Setting& setting : *list)
+            QVERIFY2(window.setControlValue(setting.key, setting.defaultValue),
+                     qPrintable(setting.key));
+    }
+}
+
+void MainWindowRowsTest::unknownKeysHaveNoRow() {
+    MainWindow window;
+    QVERIFY(!window.setControlValue(QStringLiteral("frame_graph"), QStringLiteral("1")));
+    QCOMPARE(window.controlValue(QStringLiteral("frame_graph")), QString());
+    QVERIFY(!window.showHelpFor(QStringLiteral("frame_graph")));
+    QVERIFY(!window.setControlValue(QString(), QString()));
+}
+
+void MainWindowRowsTest::unknownChoiceValueIsKeptBeforeTheOpenGlItems() {
+    MainWindow window;
+    QVERIFY(window.setControlValue(QStringLiteral("backend"), QStringLiteral("dx11")));
+    QComboBox* combo = comboOffering(window, QStringLiteral("opengles"));
+    QVERIFY(combo);
+    const int added = combo->findData(QStringLiteral("dx11"));
+    QCOMPARE(combo->currentIndex(), added);
+    QCOMPARE(combo->itemText(added), QStringLiteral("dx11 (from the file)"));
+    QCOMPARE(combo->itemData(added + 1).toString(), QStringLiteral("opengl"));
+    QCOMPARE(combo->itemData(added + 2).toString(), QStringLiteral("opengles"));
+    QCOMPARE(combo->count(), added + 3);
+}
+
+void MainWindowRowsTest::unknownChoiceValueIsAddedOnce() {
+    MainWindow window;
+    QComboBox* combo = comboOffering(window, QStringLiteral("16"));
+    QVERIFY(combo);
+    const int before = combo->count();
+    for (int i = 0; i < 3; ++i)
+        QVERIFY(window.setControlValue(QStringLiteral("aniso"), QStringLiteral("3")));
+    QVERIFY(window.setControlValue(QStringLiteral("aniso"), QStringLiteral("16")));
+    QCOMPARE(combo->count(), before + 1);
+    // Items without an OpenGL value after them go at the end.
+    QCOMPARE(combo->itemText(before), QStringLiteral("3 (from the file)"));
+    QVERIFY(window.setControlValue(QStringLiteral("aniso"), QStringLiteral("3")));
+    QCOMPARE(combo->currentIndex(), before);
+}
+
+void MainWindowRowsTest::choiceValueDiffersOnlyInCase() {
+    MainWindow window;
+    QVERIFY(window.setControlValue(QStringLiteral("backend"), QStringLiteral("Vulkan")));
+    QComboBox* combo = comboOffering(window, QStringLiteral("opengles"));
+    QVERIFY(combo);
+    QVERIFY(itemTexts(combo).contains(QStringLiteral("Vulkan (from the file)")));
+    QCOMPARE(combo->currentData().toString(), QStringLiteral("Vulkan"));
+}
+
+void MainWindowRowsTest::helpOpensForAnySpellingOfTheKey() {
+    MainWindow window;
+    window.resize(800, 600);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    for (const QString& key : {QStringLiteral("msaa"), QStringLiteral("PELLTIDE_RES_SCALE"),
+                               QStringLiteral(" Audio ")}) {
+        QVERIFY2(window.showHelpFor(key), qPrintable(key));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        const QList<QFrame*> panels = window.findChildren<QFrame*>(QStringLiteral("helpPanel"));
+        QCOMPARE(panels.size(), 1);
+        QVERIFY(panels.first()->isVisible());
+    }
+}
+
+QTEST_MAIN(MainWindowRowsTest)
+#include "tst_mainwindowrows.moc"

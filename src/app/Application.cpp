@@ -2,8 +2,10 @@
 
 #include "app/CommandLine.h"
 #include "app/ConsoleOut.h"
+#include "app/DiagnosticModes.h"
 #include "app/Languages.h"
 #include "app/StandIns.h"
+#include "app/ToolkitMessages.h"
 #include "disc/DiscConsole.h"
 #include "paths/AppPaths.h"
 #include "paths/PathsReport.h"
@@ -63,11 +65,13 @@ int runJob(Job job, const CommandLine& commandLine, bool hasDisplay) {
     case Job::Paths:
         return pathsReport(iniPath);
     case Job::StressResize:
-        return runUnavailableMode("--stress-resize");
+        return runStressResize(iniPath, commandLine.stressRounds);
     case Job::SelfTest:
-        return runUnavailableMode("--selftest");
+        return runSelfTest(iniPath);
     case Job::Screenshot:
-        return runUnavailableMode("--screenshot");
+        return takeScreenshot(iniPath, commandLine.screenshotFile, commandLine.screenshotTab,
+                              commandLine.screenshotSize, commandLine.screenshotHelpKey,
+                              commandLine.screenshotExpand);
     default:
         break;
     }
@@ -87,6 +91,7 @@ int runApplication(int argc, char** argv) {
     // On a server with no display, Qt would abort before a console mode could print its
     // report; the reports need no screen, so they run on the offscreen platform there.
     const bool hasDisplay = displayAvailable();
+    holdToolkitMessages();
     if (!hasDisplay)
         qputenv("QT_QPA_PLATFORM", "offscreen");
 
@@ -101,5 +106,7 @@ int runApplication(int argc, char** argv) {
     // Labels and help were translated when the schema was first built; build it again in the
     // language just installed.
     rebuildSchema();
-    return runJob(chooseJob(commandLine), commandLine, hasDisplay);
+    const Job job = chooseJob(commandLine);
+    releaseToolkitMessages(job == Job::Window && hasDisplay);
+    return runJob(job, commandLine, hasDisplay);
 }

@@ -9,12 +9,15 @@
 #include <optional>
 
 class InfoButton;
+class KeyCaptureButton;
 class QComboBox;
+class QFormLayout;
 class QLabel;
 class QPushButton;
 class QTableWidget;
 class SettingsPage;
 class SettingsTabs;
+struct Binding;
 struct Setting;
 
 // The editor's only window: the pages of setting rows over one pelltide.ini, the bottom
@@ -85,7 +88,12 @@ private:
 
     // Controls tab
     QWidget* buildKeyboardPage();
+    void addKeyBindingRow(QFormLayout* group, const Binding& binding);
+    void resetKeyboard();
+    void checkDuplicateBindings();
     QWidget* buildGamepadPage();
+    void addPadBindingRow(QFormLayout* group, const Binding& binding);
+    void resetController();
 
     // Game tab
     QWidget* buildGameTab();
@@ -111,4 +119,8 @@ private:
     bool geometryRestored = false;
     bool fitting = false;
     int resizes = 0;
+
+    // Controls tab
+    QList<KeyCaptureButton*> captureButtons; // one per keyboard binding, in the schema's order
+    QLabel* conflictLabel = nullptr;         // names the keys used twice; empty when none
 };

@@ -58,6 +58,7 @@ void MainWindow::refreshControls() {
     for (const SettingRow& row : std::as_const(rows))
         row.write(document.isSet(row.key) ? document.value(row.key) : row.defaultValue);
     refreshAdvancedTable();
+    checkDuplicateBindings();
     loading = false;
 }
 
@@ -135,5 +136,6 @@ void MainWindow::onResetAll() {
         return;
     for (const SettingRow& row : std::as_const(rows))
         row.write(row.defaultValue);
+    checkDuplicateBindings();
     setDirty(true);
 }

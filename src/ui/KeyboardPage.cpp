@@ -1,0 +1,124 @@
+#include "settings/Schema.h"
+#include "ui/BindingWidgets.h"
+#include "ui/KeyCaptureButton.h"
+#include "ui/MainWindow.h"
+#include "ui/SettingsPage.h"
+
+#include <QCoreApplication>
+#include <QFormLayout>
+#include <QLabel>
+#include <QPushButton>
+
+namespace {
+
+// A binding button is narrower than a lone capture button, so two group columns fit.
+constexpr int bindingMinimumWidth = 96;
+constexpr int bindingMaximumWidth = 150;
+// The warning keeps room for this many lines while no key is used twice, so that the page
+// does not outgrow the window, and show a scroll bar, when it appears.
+constexpr int reservedWarningLines = 2;
+
+const QList<GroupPlace> keyboardGroups{
+    {QStringLiteral("Face buttons"), 0, 0}, {QStringLiteral("Shoulders and Start"), 1, 0},
+    {QStringLiteral("D-pad"), 2, 0},        {QStringLiteral("Control stick"), 0, 1},
+    {QStringLiteral("C-stick"), 1, 1},
+};
+
+// What the page's help button explains. It ends with key_a's names in the file, the first
+// binding of the page, as an example of how a binding is written.
+Setting keyboardPageNote() {
+    Setting note;
+    note.key = QStringLiteral("key_a");
+    note.help = QCoreApplication::translate(
+        "MainWindow", "Click a binding and press the key you want. Escape cancels.");
+    note.doc = QCoreApplication::translate(
+        "MainWindow", "Bindings are stored as SDL scancode names, which are physical key\n"
+                      "positions rather than letters. On a US or UK layout what you press is\n"
+                      "what is stored. On AZERTY or Dvorak the position and the letter differ,\n"
+                      "and it is the letter that gets written, Qt cannot see the position.\n\n"
+                      "Keys with no name, the Command and Menu keys, media keys, and anything\n"
+                      "your layout only produces with a modifier, are refused rather than\n"
+                      "guessed at.");
+    return note;
+}
+
+} // namespace
+
+QWidget* MainWindow::buildKeyboardPage() {
+    auto* page = new SettingsPage;
+    page->addSection(QString());
+    addSwitch(page, findSetting(QStringLiteral("keyboard")));
+    page->addWideRow(makeInstructionRow(keyboardPageNote()));
+
+    QHash<QString, QFormLayout*> groupForms;
+    page->addWideRow(makeGroupBoxes(keyboardGroups, groupForms));
+    for (const Binding& binding : keyboardBindings())
+        addKeyBindingRow(groupForms.value(binding.group), binding);
+    alignGroupLabels(groupForms);
+
+    conflictLabel = new QLabel;
+    conflictLabel->setWordWrap(true);
+    conflictLabel->setMinimumHeight(reservedWarningLines *
+                                    conflictLabel->fontMetrics().lineSpacing());
+    conflictLabel->setStyleSheet(QStringLiteral("color: %1;").arg(errorColour));
+    page->addWideRow(conflictLabel);
+
+    auto* reset = new QPushButton(tr("Reset Keyboard"));
+    connect(reset, &QPushButton::clicked, this, &MainWindow::resetKeyboard);
+    page->addWideRow(makeResetRow(reset));
+    page->addStretch();
+    return page->wrapInScrollArea();
+}
+
+// A key is captured rather than picked from a list: the player presses it, and the button
+// stores SDL's name for it. Loading and resetting show a name without a signal, so only a
+// captured change marks the window and checks for keys used twice.
+void MainWindow::addKeyBindingRow(QFormLayout* group, const Binding& binding) {
+    auto* button = new KeyCaptureButton;
+    button->setMinimumWidth(bindingMinimumWidth);
+    button->setMaximumWidth(bindingMaximumWidth);
+    button->setBinding(binding.defaultValue);
+    button->setToolTip(tr("Click, then press the key for %1.").arg(directionLabel(binding.label)));
+    button->setAccessibleName(bindingAccessibleName(binding));
+    group->addRow(directionLabel(binding.label), button);
+    captureButtons.append(button);
+    connect(button, &KeyCaptureButton::bindingChanged, this, [this] {
+        markDirty();
+        checkDuplicateBindings();
+    });
+    bindRow(
+        bindingSetting(binding), [button] { return button->binding(); },
+        [button](const QString& text) { button->setBinding(text); });
+}
+
+void MainWindow::resetKeyboard() {
+    for (const Binding& binding : keyboardBindings())
+        setControlValue(binding.key, binding.defaultValue);
+    setControlValue(QStringLiteral("keyboard"),
+                    findSetting(QStringLiteral("keyboard")).defaultValue);
+    checkDuplicateBindings();
+    markDirty();
+}
+
+// The game takes the first binding of a key it reads, so a key used twice leaves the other
+// control dead. Marks are worked out afresh each time from what the buttons show; names are
+// compared exactly, and unbound controls never clash.
+void MainWindow::checkDuplicateBindings() {
+    QHash<QString, int> uses;
+    for (const KeyCaptureButton* button : std::as_const(captureButtons))
+        ++uses[button->binding()];
+
+    QStringList sharedNames;
+    for (KeyCaptureButton* button : std::as_const(captureButtons)) {
+        const QString name = button->binding();
+        const bool shared = !name.isEmpty() && uses.value(name) > 1;
+        button->setConflict(shared);
+        if (shared && !sharedNames.contains(name))
+            sharedNames.append(name);
+    }
+    conflictLabel->setText(sharedNames.isEmpty()
+                               ? QString()
+                               : tr("%1 is used by more than one control. The game takes the "
+                                    "first one it reads, so the others will not work.")
+                                     .arg(sharedNames.join(QStringLiteral(", "))));
+}

@@ -1,0 +1,91 @@
+#include "WindowScene.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QFile>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QMessageBox>
+#include <QScrollArea>
+#include <QTabWidget>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+
+constexpr int questionPollInterval = 10;
+
+} // namespace
+
+QString WindowScene::writeFile(const QString& name, const QByteArray& bytes) const {
+    const QString path = folder.filePath(name);
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        qFatal("cannot write %s", qPrintable(path));
+    return path;
+}
+
+QByteArray WindowScene::readFile(const QString& path) const {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void WindowScene::load(const QByteArray& bytes) {
+    window.loadFile(writeFile(QStringLiteral("pelltide.ini"), bytes));
+}
+
+QByteArray WindowScene::saved() {
+    const QString path = folder.filePath(QStringLiteral("saved.ini"));
+    QString error;
+    if (!window.saveTo(path, &error))
+        qFatal("cannot save: %s", qPrintable(error));
+    return readFile(path);
+}
+
+QWidget* WindowScene::showControlsPage(const QString& pageName) {
+    QWidget* page = nullptr;
+    for (QTabWidget* tabs : window.findChildren<QTabWidget*>()) {
+        for (int i = 0; i < tabs->count(); ++i) {
+            if (tabs->tabText(i) == QLatin1String("Controls")) {
+                tabs->setCurrentIndex(i);
+            } else if (tabs->tabText(i) == pageName) {
+                tabs->setCurrentIndex(i);
+                if (auto* area = qobject_cast<QScrollArea*>(tabs->widget(i)))
+                    page = area->widget();
+            }
+        }
+    }
+    window.show();
+    if (!QTest::qWaitForWindowActive(&window))
+        return nullptr;
+    return page;
+}
+
+void answerNextQuestionWithYes() {
+    QTimer::singleShot(questionPollInterval, qApp, [] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box) {
+            answerNextQuestionWithYes();
+            return;
+        }
+        box->button(QMessageBox::Yes)->click();
+    });
+}
+
+QString gridPlaceOf(QWidget* page, const QString& title) {
+    for (QGroupBox* box : page->findChildren<QGroupBox*>()) {
+        if (box->title() != title)
+            continue;
+        auto* grid = qobject_cast<QGridLayout*>(box->parentWidget()->layout());
+        const int index = grid ? grid->indexOf(box) : -1;
+        if (index < 0)
+            break;
+        int row = 0;
+        int column = 0;
+        int rowSpan = 0;
+        int columnSpan = 0;
+        grid->getItemPosition(index, &row, &column, &rowSpan, &columnSpan);
+        return QStringLiteral("row %1, column %2").arg(row).arg(column);
+    }
+    return {};
+}

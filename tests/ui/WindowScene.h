@@ -1,0 +1,39 @@
+#pragma once
+
+#include "ui/MainWindow.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QTemporaryDir>
+
+class QGroupBox;
+class QWidget;
+
+// A real window over INI files written into a temporary folder, for the page tests.
+class WindowScene {
+public:
+    bool isValid() const { return folder.isValid(); }
+    // Writes `bytes` as `name` in the folder and returns its path.
+    QString writeFile(const QString& name, const QByteArray& bytes) const;
+    QByteArray readFile(const QString& path) const;
+    // Writes pelltide.ini and loads it into the window.
+    void load(const QByteArray& bytes);
+    // Saves the window into another file of the folder and returns what was written.
+    QByteArray saved();
+
+    // Shows the window with the Controls tab and its page `pageName` in front; returns the
+    // page, or null when there is no such page.
+    QWidget* showControlsPage(const QString& pageName);
+
+    MainWindow window;
+
+private:
+    QTemporaryDir folder;
+};
+
+// Answers the next message box the window asks with Yes.
+void answerNextQuestionWithYes();
+
+// Where a group box titled `title` sits in the grid of `page`, as "row 1, column 0"; empty
+// when there is no such box in a grid.
+QString gridPlaceOf(QWidget* page, const QString& title);

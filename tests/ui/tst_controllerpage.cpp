@@ -1,0 +1,296 @@
+#include "WindowScene.h"
+#include "settings/Schema.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QSlider>
+#include <QStandardPaths>
+#include <QtTest>
+
+namespace {
+
+// SDL's game-controller names in the order the drop-downs offer them.
+const QStringList controllerNames{"a",
+                                  "b",
+                                  "x",
+                                  "y",
+                                  "back",
+                                  "guide",
+                                  "start",
+                                  "leftstick",
+                                  "rightstick",
+                                  "leftshoulder",
+                                  "rightshoulder",
+                                  "dpup",
+                                  "dpdown",
+                                  "dpleft",
+                                  "dpright",
+                                  "lefttrigger",
+                                  "righttrigger"};
+
+const QString unsavedTitle = QStringLiteral("Pelltide Settings (unsaved changes)");
+
+QComboBox* dropDown(QWidget* page, const QString& accessibleName) {
+    for (QComboBox* combo : page->findChildren<QComboBox*>()) {
+        if (combo->accessibleName() == accessibleName)
+            return combo;
+    }
+    return nullptr;
+}
+
+QComboBox* dropDownFor(QWidget* page, const Binding& binding) {
+    return dropDown(page, binding.group + QStringLiteral(", ") + binding.label);
+}
+
+QStringList itemValues(const QComboBox* combo) {
+    QStringList values;
+    for (int i = 0; i < combo->count(); ++i)
+        values.append(combo->itemData(i).toString());
+    return values;
+}
+
+// The page's sliders are, top to bottom, the deadzone, the trigger point and the rumble
+// strength; each has its value label beside it.
+QLabel* sliderLabel(QWidget* page, const QString& key) {
+    static const QStringList order{"pad_deadzone", "pad_trigger_threshold", "pad_rumble_strength"};
+    const QList<QSlider*> sliders = page->findChildren<QSlider*>();
+    const qsizetype index = order.indexOf(key);
+    if (sliders.size() != order.size() || index < 0)
+        return nullptr;
+    return sliders.at(index)->parentWidget()->findChild<QLabel*>();
+}
+
+QPushButton* pushButton(QWidget* parent, const QString& text) {
+    for (QPushButton* button : parent->findChildren<QPushButton*>()) {
+        if (button->text() == text)
+            return button;
+    }
+    return nullptr;
+}
+
+QByteArray inputSection(const QByteArray& lines) {
+    return QByteArrayLiteral("[input]\n") + lines;
+}
+
+} // namespace
+
+class ControllerPageTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void everySettingHasARow();
+    void groupsInTheirPlaces_data();
+    void groupsInTheirPlaces();
+    void defaultsInEveryDropDown();
+    void unknownNameKeptAtTheEnd_data();
+    void unknownNameKeptAtTheEnd();
+    void sliders_data();
+    void sliders();
+    void notANumberSavesTheDefault();
+    void resetController();
+};
+
+void ControllerPageTest::initTestCase() {
+    QStandardPaths::setTestModeEnabled(true);
+}
+
+void ControllerPageTest::everySettingHasARow() {
+    WindowScene scene;
+    for (const Binding& binding : controllerBindings())
+        QVERIFY2(scene.window.setControlValue(binding.key, binding.defaultValue),
+                 qPrintable(binding.key));
+    for (const Setting& setting : inputSettings()) {
+        if (setting.key.startsWith(QLatin1String("pad_")))
+            QVERIFY2(scene.window.setControlValue(setting.key, setting.defaultValue),
+                     qPrintable(setting.key));
+    }
+}
+
+void ControllerPageTest::groupsInTheirPlaces_data() {
+    QTest::addColumn<QString>("group");
+    QTest::addColumn<QString>("place");
+
+    QTest::newRow("Face buttons") << "Face buttons"
+                                  << "row 0, column 0";
+    QTest::newRow("Shoulders and Start") << "Shoulders and Start"
+                                         << "row 1, column 0";
+    QTest::newRow("D-pad beside Face buttons") << "D-pad"
+                                               << "row 0, column 1";
+    QTest::newRow("no stick groups") << "Control stick"
+                                     << "";
+}
+
+void ControllerPageTest::groupsInTheirPlaces() {
+    QFETCH(QString, group);
+    QFETCH(QString, place);
+    WindowScene scene;
+    QWidget* page = scene.showControlsPage(QStringLiteral("Controller"));
+    QVERIFY(page);
+    QCOMPARE(gridPlaceOf(page, group), place);
+}
+
+void ControllerPageTest::defaultsInEveryDropDown() {
+    WindowScene scene;
+    QVERIFY(scene.isValid());
+    scene.load(QByteArrayLiteral("[display]\n"));
+    QWidget* page = scene.showControlsPage(QStringLiteral("Controller"));
+    QVERIFY(page);
+
+    for (const Binding& binding : controllerBindings()) {
+        QComboBox* combo = dropDownFor(page, binding);
+        QVERIFY2(combo, qPrintable(binding.key));
+        QCOMPARE(itemValues(combo), controllerNames);
+        QCOMPARE(combo->currentText(), binding.defaultValue);
+        QCOMPARE(combo->toolTip(), QString());
+    }
+    QCOMPARE(scene.window.controlValue(QStringLiteral("pad_z")), QStringLiteral("rightshoulder"));
+    QCOMPARE(scene.window.controlValue(QStringLiteral("pad_l")), QStringLiteral("lefttrigger"));
+}
+
+void ControllerPageTest::unknownNameKeptAtTheEnd_data() {
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("value");
+
+    QTest::newRow("a listed name in capitals") << "pad_b"
+                                               << "B";
+    QTest::newRow("an SDL name the list lacks") << "pad_z"
+                                                << "paddle1";
+    QTest::newRow("empty") << "pad_dpad_up"
+                           << "";
+}
+
+// A name the list lacks is shown, saved back unchanged, and added once however often the
+// file is read again.
+void ControllerPageTest::unknownNameKeptAtTheEnd() {
+    QFETCH(QString, key);
+    QFETCH(QString, value);
+
+    WindowScene scene;
+    QVERIFY(scene.isValid());
+    const QByteArray file = inputSection(QStringLiteral("%1 = %2\n").arg(key, value).toUtf8());
+    scene.load(file);
+    scene.load(file);
+    QWidget* page = scene.showControlsPage(QStringLiteral("Controller"));
+    QVERIFY(page);
+
+    for (const Binding& binding : controllerBindings()) {
+        const QComboBox* combo = dropDownFor(page, binding);
+        if (binding.key != key) {
+            QCOMPARE(itemValues(combo), controllerNames);
+            continue;
+        }
+        QCOMPARE(itemValues(combo), controllerNames + QStringList{value});
+        QCOMPARE(combo->currentIndex(), int(controllerNames.size()));
+        QCOMPARE(combo->currentText(), QStringLiteral("%1 (from the file)").arg(value));
+    }
+    QCOMPARE(scene.window.controlValue(key), value);
+    QCOMPARE(scene.saved(), file);
+}
+
+void ControllerPageTest::sliders_data() {
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QString>("shown");
+
+    QTest::newRow("deadzone") << "pad_deadzone"
+                              << "0.5"
+                              << "0.5";
+    QTest::newRow("deadzone in hundredths") << "pad_deadzone"
+                                            << "0.333"
+                                            << "0.33";
+    QTest::newRow("deadzone above its top") << "pad_deadzone"
+                                            << "1.5"
+                                            << "0.9";
+    QTest::newRow("deadzone below zero") << "pad_deadzone"
+                                         << "-1"
+                                         << "0";
+    QTest::newRow("deadzone not a number") << "pad_deadzone"
+                                           << "abc"
+                                           << "0.24";
+    QTest::newRow("trigger above its top") << "pad_trigger_threshold"
+                                           << "0.97"
+                                           << "0.95";
+    QTest::newRow("trigger below its bottom") << "pad_trigger_threshold"
+                                              << "0.05"
+                                              << "0.1";
+    QTest::newRow("trigger empty") << "pad_trigger_threshold"
+                                   << ""
+                                   << "0.95";
+    QTest::newRow("rumble strength") << "pad_rumble_strength"
+                                     << "40"
+                                     << "40";
+    QTest::newRow("rumble strength above 100") << "pad_rumble_strength"
+                                               << "250"
+                                               << "100";
+    QTest::newRow("rumble strength not a number") << "pad_rumble_strength"
+                                                  << "loud"
+                                                  << "100";
+}
+
+void ControllerPageTest::sliders() {
+    QFETCH(QString, key);
+    QFETCH(QString, value);
+    QFETCH(QString, shown);
+
+    WindowScene scene;
+    QVERIFY(scene.isValid());
+    scene.load(inputSection(QStringLiteral("%1 = %2\n").arg(key, value).toUtf8()));
+    QWidget* page = scene.showControlsPage(QStringLiteral("Controller"));
+    QVERIFY(page);
+
+    QCOMPARE(scene.window.controlValue(key), shown);
+    const QString suffix =
+        key == QLatin1String("pad_rumble_strength") ? QStringLiteral("%") : QString();
+    QLabel* label = sliderLabel(page, key);
+    QVERIFY(label);
+    QCOMPARE(label->text(), shown + suffix);
+}
+
+// A value the slider cannot show leaves it at the game's default, so saving switches the
+// line off instead of writing the slider's minimum.
+void ControllerPageTest::notANumberSavesTheDefault() {
+    WindowScene scene;
+    QVERIFY(scene.isValid());
+    scene.load(inputSection("pad_deadzone = abc\npad_trigger_threshold = high\n"));
+    QCOMPARE(scene.saved(), inputSection("# pad_deadzone = abc\n# pad_trigger_threshold = high\n"));
+}
+
+void ControllerPageTest::resetController() {
+    WindowScene scene;
+    QVERIFY(scene.isValid());
+    scene.load(inputSection("keyboard = 0\n"
+                            "button_prompts = xbox\n"
+                            "key_a = Z\n"
+                            "pad_swap_sticks = 1\n"
+                            "pad_deadzone = 0.5\n"
+                            "pad_trigger_threshold = 0.5\n"
+                            "pad_rumble = 0\n"
+                            "pad_rumble_strength = 40\n"
+                            "pad_a = b\n"
+                            "pad_dpad_up = B\n"));
+    QWidget* page = scene.showControlsPage(QStringLiteral("Controller"));
+    QVERIFY(page);
+
+    QPushButton* reset = pushButton(page, QStringLiteral("Reset Controller"));
+    QVERIFY(reset);
+    QTest::mouseClick(reset, Qt::LeftButton);
+
+    for (const Binding& binding : controllerBindings())
+        QCOMPARE(scene.window.controlValue(binding.key), binding.defaultValue);
+    QCOMPARE(scene.window.windowTitle(), unsavedTitle);
+    QCOMPARE(scene.saved(), inputSection("keyboard = 0\n"
+                                         "button_prompts = xbox\n"
+                                         "key_a = Z\n"
+                                         "# pad_swap_sticks = 1\n"
+                                         "# pad_deadzone = 0.5\n"
+                                         "# pad_trigger_threshold = 0.5\n"
+                                         "# pad_rumble = 0\n"
+                                         "# pad_rumble_strength = 40\n"
+                                         "# pad_a = b\n"
+                                         "# pad_dpad_up = B\n"));
+}
+
+QTEST_MAIN(ControllerPageTest)
+#include "tst_controllerpage.moc"

@@ -1,0 +1,355 @@
+#include "WindowScene.h"
+#include "settings/HelpText.h"
+#include "settings/Schema.h"
+#include "ui/InfoButton.h"
+#include "ui/KeyCaptureButton.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QSet>
+#include <QStandardPaths>
+#include <QTranslator>
+#include <QtTest>
+
+namespace {
+
+const QString conflictStyle = QStringLiteral("color: #d64545; font-weight: bold;");
+const QString warningStyle = QStringLiteral("color: #d64545;");
+const QString unsavedTitle = QStringLiteral("Pelltide Settings (unsaved changes)");
+const QString warningText = QStringLiteral("%1 is used by more than one control. The game takes "
+                                           "the first one it reads, so the others will not work.");
+
+// The English source texts the window shows for a binding: "D-pad, Up".
+QString englishName(const Binding& binding) {
+    return binding.group + QStringLiteral(", ") + binding.label;
+}
+
+const Binding& keyboardBinding(const QString& key) {
+    for (const Binding& binding : keyboardBindings()) {
+        if (binding.key == key)
+            return binding;
+    }
+    qFatal("no keyboard binding %s", qPrintable(key));
+}
+
+KeyCaptureButton* captureButton(QWidget* page, const QString& accessibleName) {
+    for (KeyCaptureButton* button : page->findChildren<KeyCaptureButton*>()) {
+        if (button->accessibleName() == accessibleName)
+            return button;
+    }
+    return nullptr;
+}
+
+KeyCaptureButton* buttonFor(QWidget* page, const QString& key) {
+    return captureButton(page, englishName(keyboardBinding(key)));
+}
+
+QLabel* warningLabel(QWidget* page) {
+    for (QLabel* label : page->findChildren<QLabel*>()) {
+        if (label->styleSheet() == warningStyle)
+            return label;
+    }
+    return nullptr;
+}
+
+QPushButton* pushButton(QWidget* parent, const QString& text) {
+    for (QPushButton* button : parent->findChildren<QPushButton*>()) {
+        if (button->text() == text)
+            return button;
+    }
+    return nullptr;
+}
+
+// The keys whose buttons are drawn as shared, in the schema's order.
+QStringList markedKeys(QWidget* page) {
+    QStringList keys;
+    for (const Binding& binding : keyboardBindings()) {
+        if (captureButton(page, englishName(binding))->styleSheet() == conflictStyle)
+            keys.append(binding.key);
+    }
+    return keys;
+}
+
+QByteArray inputSection(const QByteArray& lines) {
+    return QByteArrayLiteral("[input]\n") + lines;
+}
+
+// Stands in for a German catalogue of the texts a binding's button is described with.
+class GermanBindingTranslator : public QTranslator {
+public:
+    bool isEmpty() const override { return false; }
+
+    QString translate(const char* context, const char* source, const char* disambiguation,
+                      int) const override {
+        const QString text = QString::fromUtf8(source);
+        const QString comment = QString::fromUtf8(disambiguation);
+        if (qstrcmp(context, "Schema") == 0) {
+            if (text == QLatin1String("Up") && comment == QLatin1String("d-pad or stick direction"))
+                return QStringLiteral("Hoch");
+            if (text == QLatin1String("Control stick") && comment.isEmpty())
+                return QStringLiteral("Steuerstick");
+        }
+        if (qstrcmp(context, "MainWindow") == 0) {
+            if (text == QLatin1String("Click, then press the key for %1."))
+                return QStringLiteral("Klicken, dann die Taste für %1 drücken.");
+            if (text == QLatin1String("%1, %2") &&
+                comment == QLatin1String("controller group, then the button in it"))
+                return QStringLiteral("%2 (%1)");
+        }
+        return {};
+    }
+};
+
+} // namespace
+
+class KeyboardPageTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void everyBindingHasARow();
+    void groupsInTheirPlaces_data();
+    void groupsInTheirPlaces();
+    void defaultsShowWithoutMarks();
+    void clashesMarkedRightAfterLoading_data();
+    void clashesMarkedRightAfterLoading();
+    void capturedKeyMarksAndClears();
+    void savesWhatTheButtonsShow();
+    void resetKeyboard();
+    void resetToDefaultsClearsTheMarks();
+    void buttonsDescribedInTheInterfaceLanguage();
+    void pageHelpIsNotTheGamesDocumentation();
+};
+
+void KeyboardPageTest::initTestCase() {
+    QStandardPaths::setTestModeEnabled(true);
+}
+
+// A binding without a row would be lost on every save.
+void KeyboardPageTest::everyBindingHasARow() {
+    WindowScene scene;
+    for (const Binding& binding : keyboardBindings())
+        QVERIFY2(scene.window.setControlValue(binding.key, binding.defaultValue),
+                 qPrintable(binding.key));
+    QVERIFY(scene.window.setControlValue(QStringLiteral("keyboard"), QStringLiteral("1")));
+}
+
+void KeyboardPageTest::groupsInTheirPlaces_data() {
+    QTest::addColumn<QString>("group");
+    QTest::addColumn<QString>("place");
+
+    QTest::newRow("Face buttons") << "Face buttons"
+                                  << "row 0, column 0";
+    QTest::newRow("Shoulders and Start") << "Shoulders and Start"
+                                         << "row 1, column 0";
+    QTest::newRow("D-pad") << "D-pad"
+                           << "row 2, column 0";
+    QTest::newRow("Control stick") << "Control stick"
+                                   << "row 0, column 1";
+    QTest::newRow("C-stick") << "C-stick"
+                             << "row 1, column 1";
+}
+
+void KeyboardPageTest::groupsInTheirPlaces() {
+    QFETCH(QString, group);
+    QFETCH(QString, place);
+    WindowScene scene;
+    QWidget* page = scene.showControlsPage(QStringLiteral("Keyboard"));
+    QVERIFY(page);
+    QCOMPARE(gridPlaceOf(page, group), place);
+}
+
+void KeyboardPageTest::defaultsShowWithoutMarks() {
+    WindowScene scene;
+    QVERIFY(scene.isValid());
+    scene.load(QByteArrayLiteral("[display]\n"));
+    QWidget* page = scene.showControlsPage(QStringLiteral("Keyboard"));
+    QVERIFY(page);
+
+    for (const Binding& binding : keyboardBindings()) {
+        KeyCaptureButton* button = captureButton(page, englishName(binding));
+        QVERIFY2(button, qPrintable(binding.key));
+        QCOMPARE(button->text(), binding.defaultValue);
+        QCOMPARE(button->styleSheet(), QString());
+        QCOMPARE(button->toolTip(),
+                 QStringLiteral("Click, then press the key for %1.").arg(binding.label));
+    }
+    QCOMPARE(scene.window.controlValue(QStringLiteral("keyboard")), QStringLiteral("1"));
+    QVERIFY(warningLabel(page));
+    QCOMPARE(warningLabel(page)->text(), QString());
+}
+
+void KeyboardPageTest::clashesMarkedRightAfterLoading_data() {
+    QTest::addColumn<QByteArray>("lines");
+    QTest::addColumn<QStringList>("marked");
+    QTest::addColumn<QString>("sharedNames");
+
+    QTest::newRow("another control's default")
+        << QByteArray("key_a = Z\n") << QStringList{"key_a", "key_b"} << "Z";
+    // W is met first, at key_a, though key_b's E comes first in the alphabet.
+    QTest::newRow("two keys, in the order first met")
+        << QByteArray("key_a = W\nkey_b = E\n")
+        << QStringList{"key_a", "key_b", "key_r", "key_stick_up"} << "W, E";
+    QTest::newRow("three controls on one key")
+        << QByteArray("key_a = Space\nkey_cstick_right = Space\n")
+        << QStringList{"key_a", "key_z", "key_cstick_right"} << "Space";
+    QTest::newRow("an unknown name used twice") << QByteArray("key_a = Hyper_L\nkey_y = Hyper_L\n")
+                                                << QStringList{"key_a", "key_y"} << "Hyper_L";
+    QTest::newRow("names differing in case") << QByteArray("key_a = q\n") << QStringList{} << "";
+    QTest::newRow("several unbound controls")
+        << QByteArray("key_a =\nkey_b =\nkey_x = \n") << QStringList{} << "";
+    QTest::newRow("a clash only in switched-off lines")
+        << QByteArray("# key_a = Z\n") << QStringList{} << "";
+}
+
+void KeyboardPageTest::clashesMarkedRightAfterLoading() {
+    QFETCH(QByteArray, lines);
+    QFETCH(QStringList, marked);
+    QFETCH(QString, sharedNames);
+
+    WindowScene scene;
+    QVERIFY(scene.isValid());
+    scene.load(inputSection(lines));
+    QWidget* page = scene.showControlsPage(QStringLiteral("Keyboard"));
+    QVERIFY(page);
+
+    QCOMPARE(markedKeys(page), marked);
+    QCOMPARE(warningLabel(page)->text(),
+             sharedNames.isEmpty() ? QString() : warningText.arg(sharedNames));
+    QCOMPARE(scene.window.windowTitle(), QStringLiteral("Pelltide Settings"));
+}
+
+// The player presses keys; the page follows each captured change.
+void KeyboardPageTest::capturedKeyMarksAndClears() {
+    WindowScene scene;
+    QVERIFY(scene.isValid());
+    scene.load(inputSection("key_a = X\n"));
+    QWidget* page = scene.showControlsPage(QStringLiteral("Keyboard"));
+    QVERIFY(page);
+    KeyCaptureButton* buttonA = buttonFor(page, QStringLiteral("key_a"));
+
+    QTest::mouseClick(buttonA, Qt::LeftButton);
+    QTest::keyClick(buttonA, Qt::Key_Z);
+    QCOMPARE(markedKeys(page), (QStringList{"key_a", "key_b"}));
+    QCOMPARE(warningLabel(page)->text(), warningText.arg(QStringLiteral("Z")));
+    QCOMPARE(scene.window.windowTitle(), unsavedTitle);
+
+    QTest::mouseClick(buttonA, Qt::LeftButton);
+    QTest::keyClick(buttonA, Qt::Key_M);
+    QCOMPARE(scene.window.controlValue(QStringLiteral("key_a")), QStringLiteral("M"));
+    QCOMPARE(markedKeys(page), QStringList());
+    QCOMPARE(warningLabel(page)->text(), QString());
+}
+
+void KeyboardPageTest::savesWhatTheButtonsShow() {
+    WindowScene scene;
+    QVERIFY(scene.isValid());
+    const QByteArray file = inputSection("key_a = W\n"
+                                         "key_y = Hyper_L\n"
+                                         "key_b =\n"
+                                         "key_x = C\n"
+                                         "key_l = Q\n");
+    scene.load(file);
+    QCOMPARE(scene.saved(), inputSection("key_a = W\n"
+                                         "key_y = Hyper_L\n"
+                                         "key_b =\n"
+                                         "# key_x = C\n"
+                                         "# key_l = Q\n"));
+
+    scene.load(file);
+    QVERIFY(scene.window.setControlValue(QStringLiteral("key_start"), QStringLiteral("Keypad 5")));
+    QVERIFY(scene.window.setControlValue(QStringLiteral("KEY_A"), QStringLiteral("X")));
+    QCOMPARE(scene.saved(), inputSection("# key_a = W\n"
+                                         "key_y = Hyper_L\n"
+                                         "key_b =\n"
+                                         "# key_x = C\n"
+                                         "# key_l = Q\n"
+                                         "key_start = Keypad 5\n"));
+}
+
+void KeyboardPageTest::resetKeyboard() {
+    WindowScene scene;
+    QVERIFY(scene.isValid());
+    scene.load(inputSection("keyboard = 0\nkey_a = Z\nkey_stick_up = Up\npad_a = b\n"));
+    QWidget* page = scene.showControlsPage(QStringLiteral("Keyboard"));
+    QVERIFY(page);
+    QCOMPARE(markedKeys(page).size(), 4);
+
+    QPushButton* reset = pushButton(page, QStringLiteral("Reset Keyboard"));
+    QVERIFY(reset);
+    QTest::mouseClick(reset, Qt::LeftButton);
+
+    for (const Binding& binding : keyboardBindings())
+        QCOMPARE(scene.window.controlValue(binding.key), binding.defaultValue);
+    QCOMPARE(scene.window.controlValue(QStringLiteral("keyboard")), QStringLiteral("1"));
+    QCOMPARE(markedKeys(page), QStringList());
+    QCOMPARE(warningLabel(page)->text(), QString());
+    QCOMPARE(scene.window.windowTitle(), unsavedTitle);
+    // The controller is not the keyboard's to reset.
+    QCOMPARE(scene.window.controlValue(QStringLiteral("pad_a")), QStringLiteral("b"));
+}
+
+void KeyboardPageTest::resetToDefaultsClearsTheMarks() {
+    WindowScene scene;
+    QVERIFY(scene.isValid());
+    scene.load(inputSection("key_a = Z\n"));
+    QWidget* page = scene.showControlsPage(QStringLiteral("Keyboard"));
+    QVERIFY(page);
+    QCOMPARE(markedKeys(page).size(), 2);
+
+    answerNextQuestionWithYes();
+    QTest::mouseClick(pushButton(&scene.window, QStringLiteral("Reset to Defaults")),
+                      Qt::LeftButton);
+    QCOMPARE(markedKeys(page), QStringList());
+    QCOMPARE(warningLabel(page)->text(), QString());
+}
+
+// Three buttons are labelled Up; their group and direction arrive in the interface language
+// through the translator, in the order the translation puts them.
+void KeyboardPageTest::buttonsDescribedInTheInterfaceLanguage() {
+    GermanBindingTranslator german;
+    QCoreApplication::installTranslator(&german);
+    WindowScene scene;
+    QCoreApplication::removeTranslator(&german);
+    QWidget* page = scene.showControlsPage(QStringLiteral("Keyboard"));
+    QVERIFY(page);
+
+    KeyCaptureButton* stickUp = captureButton(page, QStringLiteral("Hoch (Steuerstick)"));
+    QVERIFY(stickUp);
+    QCOMPARE(stickUp->binding(), QStringLiteral("W"));
+    QCOMPARE(stickUp->toolTip(), QStringLiteral("Klicken, dann die Taste für Hoch drücken."));
+
+    QSet<QString> names;
+    for (const KeyCaptureButton* button : page->findChildren<KeyCaptureButton*>())
+        names.insert(button->accessibleName());
+    QCOMPARE(names.size(), keyboardBindings().size());
+}
+
+// The page's own help button explains the page; it is not a setting's, so the window does not
+// list it, and its technical text has no caption claiming to quote the game.
+void KeyboardPageTest::pageHelpIsNotTheGamesDocumentation() {
+    WindowScene scene;
+    QWidget* page = scene.showControlsPage(QStringLiteral("Keyboard"));
+    QVERIFY(page);
+    QVERIFY(!scene.window.showHelpFor(QStringLiteral("key_a")));
+
+    InfoButton* pageHelp = nullptr;
+    for (InfoButton* button : page->findChildren<InfoButton*>()) {
+        if (button->toolTip().contains(QLatin1String("Click a binding and press the key")))
+            pageHelp = button;
+    }
+    QVERIFY(pageHelp);
+    QVERIFY(pageHelp->toolTip().contains(technicalLink));
+    QTest::mouseClick(pageHelp, Qt::LeftButton);
+    auto* panel = scene.window.findChild<QWidget*>(QStringLiteral("helpPanel"));
+    QVERIFY(panel);
+    auto* text = panel->findChild<QLabel*>();
+    emit text->linkActivated(technicalLink);
+    QVERIFY(text->text().contains(QLatin1String("SDL scancode names")));
+    QVERIFY(text->text().contains(QLatin1String("PELLTIDE_KEY_A")));
+    QVERIFY(!text->text().contains(QLatin1String("as shipped with the game")));
+}
+
+QTEST_MAIN(KeyboardPageTest)
+#include "tst_keyboardpage.moc"

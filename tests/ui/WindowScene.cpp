@@ -1,11 +1,14 @@
 #include "WindowScene.h"
 
+#include "settings/Setting.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QFile>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QScrollArea>
 #include <QTabWidget>
 #include <QTest>
@@ -88,4 +91,20 @@ QString gridPlaceOf(QWidget* page, const QString& title) {
         return QStringLiteral("row %1, column %2").arg(row).arg(column);
     }
     return {};
+}
+
+QByteArray inputSection(const QByteArray& lines) {
+    return QByteArrayLiteral("[input]\n") + lines;
+}
+
+QString englishBindingName(const Binding& binding) {
+    return binding.group + QStringLiteral(", ") + binding.label;
+}
+
+QPushButton* pushButtonWithText(QWidget* parent, const QString& text) {
+    for (QPushButton* button : parent->findChildren<QPushButton*>()) {
+        if (button->text() == text)
+            return button;
+    }
+    return nullptr;
 }

@@ -5,9 +5,11 @@
 #include <QByteArray>
 #include <QString>
 #include <QTemporaryDir>
+#include <QWidget>
 
-class QGroupBox;
+class QPushButton;
 class QWidget;
+struct Binding;
 
 // A real window over INI files written into a temporary folder, for the page tests.
 class WindowScene {
@@ -37,3 +39,20 @@ void answerNextQuestionWithYes();
 // Where a group box titled `title` sits in the grid of `page`, as "row 1, column 0"; empty
 // when there is no such box in a grid.
 QString gridPlaceOf(QWidget* page, const QString& title);
+
+// "[input]" and then the lines.
+QByteArray inputSection(const QByteArray& lines);
+
+// The English name a binding's control carries for assistive tools: "D-pad, Up".
+QString englishBindingName(const Binding& binding);
+
+// The first widget of type W under `parent` with the accessible name `name`, or null.
+template <typename W> W* namedWidget(QWidget* parent, const QString& name) {
+    for (W* widget : parent->findChildren<W*>()) {
+        if (widget->accessibleName() == name)
+            return widget;
+    }
+    return nullptr;
+}
+
+QPushButton* pushButtonWithText(QWidget* parent, const QString& text);

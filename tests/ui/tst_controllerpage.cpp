@@ -31,16 +31,8 @@ const QStringList controllerNames{"a",
 
 const QString unsavedTitle = QStringLiteral("Pelltide Settings (unsaved changes)");
 
-QComboBox* dropDown(QWidget* page, const QString& accessibleName) {
-    for (QComboBox* combo : page->findChildren<QComboBox*>()) {
-        if (combo->accessibleName() == accessibleName)
-            return combo;
-    }
-    return nullptr;
-}
-
 QComboBox* dropDownFor(QWidget* page, const Binding& binding) {
-    return dropDown(page, binding.group + QStringLiteral(", ") + binding.label);
+    return namedWidget<QComboBox>(page, englishBindingName(binding));
 }
 
 QStringList itemValues(const QComboBox* combo) {
@@ -59,18 +51,6 @@ QLabel* sliderLabel(QWidget* page, const QString& key) {
     if (sliders.size() != order.size() || index < 0)
         return nullptr;
     return sliders.at(index)->parentWidget()->findChild<QLabel*>();
-}
-
-QPushButton* pushButton(QWidget* parent, const QString& text) {
-    for (QPushButton* button : parent->findChildren<QPushButton*>()) {
-        if (button->text() == text)
-            return button;
-    }
-    return nullptr;
-}
-
-QByteArray inputSection(const QByteArray& lines) {
-    return QByteArrayLiteral("[input]\n") + lines;
 }
 
 } // namespace
@@ -273,7 +253,7 @@ void ControllerPageTest::resetController() {
     QWidget* page = scene.showControlsPage(QStringLiteral("Controller"));
     QVERIFY(page);
 
-    QPushButton* reset = pushButton(page, QStringLiteral("Reset Controller"));
+    QPushButton* reset = pushButtonWithText(page, QStringLiteral("Reset Controller"));
     QVERIFY(reset);
     QTest::mouseClick(reset, Qt::LeftButton);
 

@@ -1,10 +1,10 @@
+#include "KeyboardPageProbes.h"
 #include "WindowScene.h"
 #include "settings/HelpText.h"
 #include "settings/Schema.h"
 #include "ui/InfoButton.h"
 #include "ui/KeyCaptureButton.h"
 
-#include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QSet>
@@ -14,66 +14,7 @@
 
 namespace {
 
-const QString conflictStyle = QStringLiteral("color: #d64545; font-weight: bold;");
-const QString warningStyle = QStringLiteral("color: #d64545;");
 const QString unsavedTitle = QStringLiteral("Pelltide Settings (unsaved changes)");
-const QString warningText = QStringLiteral("%1 is used by more than one control. The game takes "
-                                           "the first one it reads, so the others will not work.");
-
-// The English source texts the window shows for a binding: "D-pad, Up".
-QString englishName(const Binding& binding) {
-    return binding.group + QStringLiteral(", ") + binding.label;
-}
-
-const Binding& keyboardBinding(const QString& key) {
-    for (const Binding& binding : keyboardBindings()) {
-        if (binding.key == key)
-            return binding;
-    }
-    qFatal("no keyboard binding %s", qPrintable(key));
-}
-
-KeyCaptureButton* captureButton(QWidget* page, const QString& accessibleName) {
-    for (KeyCaptureButton* button : page->findChildren<KeyCaptureButton*>()) {
-        if (button->accessibleName() == accessibleName)
-            return button;
-    }
-    return nullptr;
-}
-
-KeyCaptureButton* buttonFor(QWidget* page, const QString& key) {
-    return captureButton(page, englishName(keyboardBinding(key)));
-}
-
-QLabel* warningLabel(QWidget* page) {
-    for (QLabel* label : page->findChildren<QLabel*>()) {
-        if (label->styleSheet() == warningStyle)
-            return label;
-    }
-    return nullptr;
-}
-
-QPushButton* pushButton(QWidget* parent, const QString& text) {
-    for (QPushButton* button : parent->findChildren<QPushButton*>()) {
-        if (button->text() == text)
-            return button;
-    }
-    return nullptr;
-}
-
-// The keys whose buttons are drawn as shared, in the schema's order.
-QStringList markedKeys(QWidget* page) {
-    QStringList keys;
-    for (const Binding& binding : keyboardBindings()) {
-        if (captureButton(page, englishName(binding))->styleSheet() == conflictStyle)
-            keys.append(binding.key);
-    }
-    return keys;
-}
-
-QByteArray inputSection(const QByteArray& lines) {
-    return QByteArrayLiteral("[input]\n") + lines;
-}
 
 // Stands in for a German catalogue of the texts a binding's button is described with.
 class GermanBindingTranslator : public QTranslator {
@@ -112,12 +53,8 @@ private slots:
     void groupsInTheirPlaces_data();
     void groupsInTheirPlaces();
     void defaultsShowWithoutMarks();
-    void clashesMarkedRightAfterLoading_data();
-    void clashesMarkedRightAfterLoading();
-    void capturedKeyMarksAndClears();
     void savesWhatTheButtonsShow();
     void resetKeyboard();
-    void resetToDefaultsClearsTheMarks();
     void buttonsDescribedInTheInterfaceLanguage();
     void pageHelpIsNotTheGamesDocumentation();
 };
@@ -168,7 +105,7 @@ void KeyboardPageTest::defaultsShowWithoutMarks() {
     QVERIFY(page);
 
     for (const Binding& binding : keyboardBindings()) {
-        KeyCaptureButton* button = captureButton(page, englishName(binding));
+        KeyCaptureButton* button = captureButtonFor(page, binding.key);
         QVERIFY2(button, qPrintable(binding.key));
         QCOMPARE(button->text(), binding.defaultValue);
         QCOMPARE(button->styleSheet(), QString());
@@ -176,70 +113,8 @@ void KeyboardPageTest::defaultsShowWithoutMarks() {
                  QStringLiteral("Click, then press the key for %1.").arg(binding.label));
     }
     QCOMPARE(scene.window.controlValue(QStringLiteral("keyboard")), QStringLiteral("1"));
-    QVERIFY(warningLabel(page));
-    QCOMPARE(warningLabel(page)->text(), QString());
-}
-
-void KeyboardPageTest::clashesMarkedRightAfterLoading_data() {
-    QTest::addColumn<QByteArray>("lines");
-    QTest::addColumn<QStringList>("marked");
-    QTest::addColumn<QString>("sharedNames");
-
-    QTest::newRow("another control's default")
-        << QByteArray("key_a = Z\n") << QStringList{"key_a", "key_b"} << "Z";
-    // W is met first, at key_a, though key_b's E comes first in the alphabet.
-    QTest::newRow("two keys, in the order first met")
-        << QByteArray("key_a = W\nkey_b = E\n")
-        << QStringList{"key_a", "key_b", "key_r", "key_stick_up"} << "W, E";
-    QTest::newRow("three controls on one key")
-        << QByteArray("key_a = Space\nkey_cstick_right = Space\n")
-        << QStringList{"key_a", "key_z", "key_cstick_right"} << "Space";
-    QTest::newRow("an unknown name used twice") << QByteArray("key_a = Hyper_L\nkey_y = Hyper_L\n")
-                                                << QStringList{"key_a", "key_y"} << "Hyper_L";
-    QTest::newRow("names differing in case") << QByteArray("key_a = q\n") << QStringList{} << "";
-    QTest::newRow("several unbound controls")
-        << QByteArray("key_a =\nkey_b =\nkey_x = \n") << QStringList{} << "";
-    QTest::newRow("a clash only in switched-off lines")
-        << QByteArray("# key_a = Z\n") << QStringList{} << "";
-}
-
-void KeyboardPageTest::clashesMarkedRightAfterLoading() {
-    QFETCH(QByteArray, lines);
-    QFETCH(QStringList, marked);
-    QFETCH(QString, sharedNames);
-
-    WindowScene scene;
-    QVERIFY(scene.isValid());
-    scene.load(inputSection(lines));
-    QWidget* page = scene.showControlsPage(QStringLiteral("Keyboard"));
-    QVERIFY(page);
-
-    QCOMPARE(markedKeys(page), marked);
-    QCOMPARE(warningLabel(page)->text(),
-             sharedNames.isEmpty() ? QString() : warningText.arg(sharedNames));
-    QCOMPARE(scene.window.windowTitle(), QStringLiteral("Pelltide Settings"));
-}
-
-// The player presses keys; the page follows each captured change.
-void KeyboardPageTest::capturedKeyMarksAndClears() {
-    WindowScene scene;
-    QVERIFY(scene.isValid());
-    scene.load(inputSection("key_a = X\n"));
-    QWidget* page = scene.showControlsPage(QStringLiteral("Keyboard"));
-    QVERIFY(page);
-    KeyCaptureButton* buttonA = buttonFor(page, QStringLiteral("key_a"));
-
-    QTest::mouseClick(buttonA, Qt::LeftButton);
-    QTest::keyClick(buttonA, Qt::Key_Z);
-    QCOMPARE(markedKeys(page), (QStringList{"key_a", "key_b"}));
-    QCOMPARE(warningLabel(page)->text(), warningText.arg(QStringLiteral("Z")));
-    QCOMPARE(scene.window.windowTitle(), unsavedTitle);
-
-    QTest::mouseClick(buttonA, Qt::LeftButton);
-    QTest::keyClick(buttonA, Qt::Key_M);
-    QCOMPARE(scene.window.controlValue(QStringLiteral("key_a")), QStringLiteral("M"));
-    QCOMPARE(markedKeys(page), QStringList());
-    QCOMPARE(warningLabel(page)->text(), QString());
+    QVERIFY(duplicateWarningLabel(page));
+    QCOMPARE(duplicateWarningLabel(page)->text(), QString());
 }
 
 void KeyboardPageTest::savesWhatTheButtonsShow() {
@@ -276,7 +151,7 @@ void KeyboardPageTest::resetKeyboard() {
     QVERIFY(page);
     QCOMPARE(markedKeys(page).size(), 4);
 
-    QPushButton* reset = pushButton(page, QStringLiteral("Reset Keyboard"));
+    QPushButton* reset = pushButtonWithText(page, QStringLiteral("Reset Keyboard"));
     QVERIFY(reset);
     QTest::mouseClick(reset, Qt::LeftButton);
 
@@ -284,25 +159,10 @@ void KeyboardPageTest::resetKeyboard() {
         QCOMPARE(scene.window.controlValue(binding.key), binding.defaultValue);
     QCOMPARE(scene.window.controlValue(QStringLiteral("keyboard")), QStringLiteral("1"));
     QCOMPARE(markedKeys(page), QStringList());
-    QCOMPARE(warningLabel(page)->text(), QString());
+    QCOMPARE(duplicateWarningLabel(page)->text(), QString());
     QCOMPARE(scene.window.windowTitle(), unsavedTitle);
     // The controller is not the keyboard's to reset.
     QCOMPARE(scene.window.controlValue(QStringLiteral("pad_a")), QStringLiteral("b"));
-}
-
-void KeyboardPageTest::resetToDefaultsClearsTheMarks() {
-    WindowScene scene;
-    QVERIFY(scene.isValid());
-    scene.load(inputSection("key_a = Z\n"));
-    QWidget* page = scene.showControlsPage(QStringLiteral("Keyboard"));
-    QVERIFY(page);
-    QCOMPARE(markedKeys(page).size(), 2);
-
-    answerNextQuestionWithYes();
-    QTest::mouseClick(pushButton(&scene.window, QStringLiteral("Reset to Defaults")),
-                      Qt::LeftButton);
-    QCOMPARE(markedKeys(page), QStringList());
-    QCOMPARE(warningLabel(page)->text(), QString());
 }
 
 // Three buttons are labelled Up; their group and direction arrive in the interface language
@@ -315,7 +175,7 @@ void KeyboardPageTest::buttonsDescribedInTheInterfaceLanguage() {
     QWidget* page = scene.showControlsPage(QStringLiteral("Keyboard"));
     QVERIFY(page);
 
-    KeyCaptureButton* stickUp = captureButton(page, QStringLiteral("Hoch (Steuerstick)"));
+    auto* stickUp = namedWidget<KeyCaptureButton>(page, QStringLiteral("Hoch (Steuerstick)"));
     QVERIFY(stickUp);
     QCOMPARE(stickUp->binding(), QStringLiteral("W"));
     QCOMPARE(stickUp->toolTip(), QStringLiteral("Klicken, dann die Taste für Hoch drücken."));

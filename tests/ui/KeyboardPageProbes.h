@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+class KeyCaptureButton;
+class QLabel;
+class QWidget;
+
+// What the Keyboard page shows, found the way a player sees it.
+
+inline const QString conflictStyle = QStringLiteral("color: #d64545; font-weight: bold;");
+inline const QString duplicateWarning =
+    QStringLiteral("%1 is used by more than one control. The game takes the first one it reads, "
+                   "so the others will not work.");
+
+// The capture button of the keyboard binding `key`, or null.
+KeyCaptureButton* captureButtonFor(QWidget* page, const QString& key);
+
+// The red line under the groups that names keys used twice, or null.
+QLabel* duplicateWarningLabel(QWidget* page);
+
+// The keys whose buttons are drawn as shared, in the schema's order.
+QStringList markedKeys(QWidget* page);

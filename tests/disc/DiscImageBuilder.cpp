@@ -93,6 +93,31 @@ DiscBytes rawFileTable(const std::vector<RawFileTableEntry>& entries, const Disc
     return table;
 }
 
+DiscBytes floodedFileTable(int depth, std::size_t folderNameLength, std::size_t tableSize) {
+    DiscBytes names;
+    auto addName = [&names](const std::string& name) {
+        const auto offset = static_cast<std::uint32_t>(names.size());
+        names.insert(names.end(), name.begin(), name.end());
+        names.push_back(0);
+        return offset;
+    };
+    std::vector<RawFileTableEntry> entries(2);
+    entries[1] = {false, addName("common.ini"), 0, 100};
+    for (int level = 0; level < depth; ++level) {
+        std::string name(folderNameLength, 'a' + char(level % 26));
+        const auto parent = static_cast<std::uint32_t>(entries.size() - 1);
+        entries.push_back({true, addName(name), level == 0 ? 0 : parent, 0});
+    }
+    const std::uint32_t fileName = addName("f");
+    const std::size_t count = (tableSize - names.size()) / fileTableEntrySize;
+    entries.resize(count, RawFileTableEntry{false, fileName, 0, 0});
+    entries[0] = {true, 0, 0, narrow(count)};
+    for (int level = 0; level < depth; ++level)
+        entries[std::size_t(2 + level)].lengthOrEnd = narrow(count);
+    names.resize(tableSize - count * fileTableEntrySize, 0);
+    return rawFileTable(entries, names);
+}
+
 struct DiscImageBuilder::Layout {
     std::uint32_t dolOffset = 0;
     std::uint32_t dolSize = 0;

@@ -67,6 +67,12 @@ struct RawFileTableEntry {
 // A file table from raw entries (the root first) followed by the name table bytes as given.
 DiscBytes rawFileTable(const std::vector<RawFileTableEntry>& entries, const DiscBytes& names);
 
+// A crafted table of exactly `tableSize` bytes that costs a reader as much as a table can: a
+// "common.ini" at the root (so the disc passes as this game's), `depth` folders nested one in
+// the next with names of `folderNameLength` characters, and in the deepest as many empty files
+// named "f" as the remaining bytes hold, each one's path nearly the longest a path may be.
+DiscBytes floodedFileTable(int depth, std::size_t folderNameLength, std::size_t tableSize);
+
 // Where build() put a file's data.
 struct PlacedFile {
     std::string path;

@@ -19,9 +19,16 @@ DiscFile::~DiscFile() {
 
 bool DiscFile::open(const char* path) {
     do {
-        descriptor_ = ::open(path, O_RDONLY | O_CLOEXEC);
+        // O_NONBLOCK so that opening a FIFO with no writer returns at once; it changes
+        // nothing for a regular file, the only kind that is read afterwards.
+        descriptor_ = ::open(path, O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     } while (descriptor_ < 0 && errno == EINTR);
     return descriptor_ >= 0;
+}
+
+bool DiscFile::isRegularFile() const {
+    struct stat status {};
+    return ::fstat(descriptor_, &status) == 0 && S_ISREG(status.st_mode);
 }
 
 std::int64_t DiscFile::readAt(void* destination, std::size_t length, std::uint64_t offset) const {

@@ -13,7 +13,11 @@ public:
     DiscFile& operator=(const DiscFile&) = delete;
     ~DiscFile();
 
+    // Opens without waiting: a FIFO or a device never holds the caller up here.
     bool open(const char* path);
+
+    // Whether the open file is a regular file; a FIFO, device or socket is not.
+    bool isRegularFile() const;
 
     // Reads up to `length` bytes at `offset`, fewer only where the file ends. Returns the bytes
     // read, or -1 when an error came before any byte (an offset past what the system can

@@ -70,9 +70,14 @@ DiscInfo inspectDiscImage(const QString& path) {
         info.message = QCoreApplication::translate("DiscImage", "There is no such file.");
         return info;
     }
-    if (!file.isFile()) {
+    if (file.isDir()) {
         info.message =
             QCoreApplication::translate("DiscImage", "That is a folder, not a disc image.");
+        return info;
+    }
+    // A FIFO, device or socket: opening or reading one could wait for ever or never end.
+    if (!file.isFile()) {
+        info.message = QCoreApplication::translate("DiscImage", "That is not a regular file.");
         return info;
     }
 

@@ -19,6 +19,7 @@ constexpr std::uint32_t wiiMagic = 0x5D1C9EA3;
 constexpr std::uint32_t gczMagic = 0xB10BC001;
 
 constexpr const char* outOfMemoryMessage = "Out of memory.";
+constexpr const char* notRegularMessage = "That is not a regular file.";
 constexpr const char* tooSmallMessage = "That file is too small to be a disc image.";
 constexpr const char* wiiMessage =
     "That is a Wii disc image. Pelltide is a GameCube game, the disc\n"
@@ -64,6 +65,10 @@ bool openContainer(DiscReader& reader, const char* path, char* message, std::siz
                           path);
         return false;
     }
+    // Checked on the open file itself, so that nothing swapped in after a caller's own check
+    // can make the reads below wait on a FIFO or run on forever through a device.
+    if (!reader.file.isRegularFile())
+        return refuse(message, capacity, notRegularMessage);
 
     std::uint8_t header[headerReadSize];
     const std::int64_t headerSize = reader.file.readAt(header, sizeof header, 0);

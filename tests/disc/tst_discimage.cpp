@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <sys/stat.h>
 
 namespace {
 
@@ -150,7 +151,7 @@ void DiscImageTest::inspectsFixtures() {
 }
 
 void DiscImageTest::inspectionMessages_data() {
-    QTest::addColumn<QString>("kind"); // "file", "folder" or "nothing"
+    QTest::addColumn<QString>("kind"); // "file", "folder", "fifo", "device" or "nothing"
     QTest::addColumn<QByteArray>("contents");
     QTest::addColumn<bool>("usable");
     QTest::addColumn<bool>("otherGame");
@@ -163,6 +164,10 @@ void DiscImageTest::inspectionMessages_data() {
                             << 0u << "That is a folder, not a disc image.";
     QTest::newRow("nothing") << "nothing" << QByteArray() << false << false << QString()
                              << QString() << 0u << "There is no such file.";
+    QTest::newRow("FIFO") << "fifo" << QByteArray() << false << false << QString() << QString()
+                          << 0u << "That is not a regular file.";
+    QTest::newRow("device") << "device" << QByteArray() << false << false << QString() << QString()
+                            << 0u << "That is not a regular file.";
 
     DiscBytes hundredBytes(100, 0);
     putBe32(hundredBytes, DiscHeader::gameCubeMagic, DiscHeader::gameCubeMagicValue);
@@ -230,6 +235,10 @@ void DiscImageTest::inspectionMessages() {
     QString path = folder.filePath("image.iso");
     if (kind == "folder") {
         path = folder.path();
+    } else if (kind == "fifo") {
+        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    } else if (kind == "device") {
+        path = "/dev/zero";
     } else if (kind == "file") {
         QFile file(path);
         QVERIFY(file.open(QIODevice::WriteOnly));

@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <fcntl.h>
 #include <memory>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -484,9 +485,15 @@ void DiscReaderTest::unopenableFile() {
     QCOMPARE(QByteArray(message), "That file could not be opened:\n\n  " + missing +
                                       "\n\nCheck the path and that the file is readable.");
 
-    // A folder opens as a file but cannot be read.
-    QVERIFY(!discOpen(QFile::encodeName(folder.path()).constData(), message, sizeof message));
-    QCOMPARE(QByteArray(message), QByteArray(tooSmallMessage));
+    // Only a regular file is read: opening a FIFO without a writer would wait, and a device
+    // may never end. The open returns at once for each.
+    const QByteArray fifo = QFile::encodeName(folder.filePath("fifo"));
+    QCOMPARE(::mkfifo(fifo.constData(), 0600), 0);
+    for (const QByteArray& path :
+         {QFile::encodeName(folder.path()), fifo, QByteArray("/dev/zero")}) {
+        QVERIFY(!discOpen(path.constData(), message, sizeof message));
+        QCOMPARE(QByteArray(message), QByteArray("That is not a regular file."));
+    }
 
     // A path longer than the buffer leaves a message cut to the buffer.
     const QByteArray longPath = "/" + QByteArray(3000, 'a');

@@ -1,11 +1,17 @@
 // A valid plain disc header with any bytes as its file table: the walk must fail cleanly or
-// hand the visitor NUL-terminated paths shorter than its 1024-byte buffer.
+// hand the visitor NUL-terminated paths shorter than its 1024-byte buffer; the compact tree
+// must fail the same way or form exactly the walk's paths; and the check for names that
+// cannot be written must come to an end on it.
 
 #include "MemoryFile.h"
+#include "disc/DiscFileTree.h"
 #include "disc/DiscReader.h"
 #include "disc/DiscWalk.h"
+#include "disc/SafeNames.h"
 
 #include <cstring>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -16,9 +22,11 @@ void putBigEndian(std::uint8_t* at, std::uint32_t value) {
         at[i] = static_cast<std::uint8_t>(value >> (24 - 8 * i));
 }
 
-int checkVisit(void*, const char* path, std::uint32_t, std::uint32_t length, bool isDirectory) {
-    if (strnlen(path, 1024) >= 1024 || (isDirectory && length != 0))
+int checkVisit(void* userData, const DiscWalkEntry& entry) {
+    if (strnlen(entry.path, 1024) >= 1024 || (entry.isDirectory && entry.length != 0) ||
+        entry.depth > 15)
         std::abort();
+    static_cast<std::vector<std::string>*>(userData)->emplace_back(entry.path);
     return 0;
 }
 
@@ -46,8 +54,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (reader == nullptr)
         std::abort();
     std::memset(message, 'x', sizeof message);
-    const int result = discWalkFiles(reader, checkVisit, nullptr, message, sizeof message);
+    std::vector<std::string> paths;
+    const int result = discWalkFiles(reader, checkVisit, &paths, message, sizeof message);
     if (strnlen(message, sizeof message) == sizeof message || (result == 0) != (message[0] == '\0'))
+        std::abort();
+
+    DiscFileTree tree;
+    if (tree.load(reader, message, sizeof message) != (result == 0) ||
+        (result == 0 && tree.size() != paths.size()))
+        std::abort();
+    for (std::size_t position = 0; position < tree.size(); ++position) {
+        if (tree.path(position) != paths[position])
+            std::abort();
+    }
+    if (firstUnwritableEntry(tree) > tree.size())
         std::abort();
     discClose(reader);
     return 0;

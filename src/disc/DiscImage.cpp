@@ -19,20 +19,24 @@ constexpr int nkitOffset = 0x200;
 // This game's releases all have game IDs beginning with this code.
 constexpr char gameCode[] = "Z7W";
 
-int appendEntry(void* userData, const char* path, std::uint32_t offset, std::uint32_t length,
-                bool isDirectory) {
-    auto& entries = *static_cast<QList<DiscFileEntry>*>(userData);
-    entries.append(DiscFileEntry{QByteArray(path), offset, length, isDirectory});
-    return 0;
-}
+// What an inspection learns from the file table, counted as the walk goes, so that a table
+// of any number of entries costs no memory beyond the table itself.
+struct FileCount {
+    std::uint32_t files = 0;
+    std::uint64_t bytes = 0;
+    bool hasMarkerFile = false;
+};
 
-bool hasMarkerFile(const QList<DiscFileEntry>& entries) {
+int countEntry(void* userData, const DiscWalkEntry& entry) {
+    auto& count = *static_cast<FileCount*>(userData);
+    if (entry.isDirectory)
+        return 0;
+    ++count.files;
+    count.bytes += entry.length;
     // Only a common.ini at the disc's root marks this game's data.
-    for (const DiscFileEntry& entry : entries) {
-        if (!entry.isDirectory && entry.path.compare("common.ini", Qt::CaseInsensitive) == 0)
-            return true;
-    }
-    return false;
+    if (qstricmp(entry.path, "common.ini") == 0)
+        count.hasMarkerFile = true;
+    return 0;
 }
 
 } // namespace
@@ -52,15 +56,6 @@ QString discMessageText(const char* text) {
     for (QString paragraph : paragraphs)
         flowing.append(paragraph.replace(QLatin1Char('\n'), QLatin1Char(' ')));
     return flowing.join(QLatin1Char('\n'));
-}
-
-bool listDiscFiles(DiscReader* reader, QList<DiscFileEntry>& entries, QString* message) {
-    std::array<char, discMessageCapacity> text{};
-    if (discWalkFiles(reader, appendEntry, &entries, text.data(), text.size()) == 0)
-        return true;
-    if (message)
-        *message = discMessageText(text.data());
-    return false;
 }
 
 DiscInfo inspectDiscImage(const QString& path) {
@@ -97,17 +92,17 @@ DiscInfo inspectDiscImage(const QString& path) {
     info.title = QString::fromLatin1(title, qstrnlen(title, titleCapacity)).trimmed();
     info.nkit = std::memcmp(header.data() + nkitOffset, "NKIT", 4) == 0;
 
-    QList<DiscFileEntry> entries;
-    if (!listDiscFiles(reader.get(), entries, &info.message))
+    FileCount count;
+    std::array<char, discMessageCapacity> walkMessage{};
+    if (discWalkFiles(reader.get(), countEntry, &count, walkMessage.data(), walkMessage.size()) !=
+        0) {
+        info.message = discMessageText(walkMessage.data());
         return info;
-    for (const DiscFileEntry& entry : entries) {
-        if (entry.isDirectory)
-            continue;
-        ++info.fileCount;
-        info.totalBytes += entry.size;
     }
+    info.fileCount = count.files;
+    info.totalBytes = count.bytes;
 
-    if (info.gameId.startsWith(QLatin1String(gameCode)) && hasMarkerFile(entries)) {
+    if (info.gameId.startsWith(QLatin1String(gameCode)) && count.hasMarkerFile) {
         info.usable = true;
     } else {
         info.otherGame = true;

@@ -1,12 +1,10 @@
 #pragma once
 
-// The toolkit side of the disc reader: whether an image is a readable disc of this game, its
-// file table as a list, and the reader's English messages turned into display text.
+// The toolkit side of the disc reader: whether an image is a readable disc of this game, and
+// the reader's English messages turned into display text.
 
 #include "disc/DiscReader.h"
 
-#include <QByteArray>
-#include <QList>
 #include <QString>
 #include <cstdint>
 #include <memory>
@@ -24,14 +22,6 @@ struct DiscInfo {
     std::uint64_t totalBytes = 0;
 };
 
-// One file-table entry, as the walk formed it.
-struct DiscFileEntry {
-    QByteArray path; // '/'-separated, relative to the disc root
-    std::uint32_t offset = 0;
-    std::uint32_t size = 0;
-    bool isDirectory = false;
-};
-
 struct DiscReaderCloser {
     void operator()(DiscReader* reader) const { discClose(reader); }
 };
@@ -47,10 +37,6 @@ DiscReader* openDiscImage(const QString& path, QString* message = nullptr);
 // A reader or walk message (UTF-8) for display: a blank line between paragraphs becomes one
 // line break, and the hard wraps inside a paragraph become spaces.
 QString discMessageText(const char* text);
-
-// Appends every file-table entry, directories included. On failure returns false with the
-// walk's message; the entries appended before the failure stay.
-bool listDiscFiles(DiscReader* reader, QList<DiscFileEntry>& entries, QString* message = nullptr);
 
 // The display title of one of the game's releases; any other game ID comes back unchanged.
 QString releaseTitle(const QString& gameId);

@@ -1,19 +1,33 @@
 #pragma once
 
-// Walks a disc's file table (FST) through the container reader, handing each entry to a
-// visitor in table order, each directory before its contents.
+// Walks a disc's file table (FST), handing each entry to a visitor in table order, each
+// directory before its contents.
 
+#include "disc/DiscFileTable.h"
 #include "disc/DiscReader.h"
 
 #include <cstddef>
 #include <cstdint>
 
-// Receives the path ('/'-separated, relative to the disc root), the data offset and length
-// (0 and 0 for directories) and whether the entry is a directory. Return non-zero to stop.
-using FileVisitor = int (*)(void* userData, const char* path, std::uint32_t offset,
-                            std::uint32_t length, bool isDirectory);
+// One visited entry.
+struct DiscWalkEntry {
+    std::uint32_t index;  // the entry's position in the file table
+    std::uint32_t depth;  // directories entered above it: 0 for an entry at the disc's root
+    const char* path;     // '/'-separated, relative to the disc root, NUL-terminated
+    std::uint32_t offset; // data offset on the disc; 0 for a directory
+    std::uint32_t length; // data length in bytes; 0 for a directory
+    bool isDirectory;
+};
 
-// 0 when the walk ran to its end or the visitor stopped it; -1 with a message on failure: a
-// damaged table, or a directory or file path of 1024 bytes or more.
+// Return non-zero to stop the walk.
+using FileVisitor = int (*)(void* userData, const DiscWalkEntry& entry);
+
+// Reads the file table of `reader` and walks it. 0 when the walk ran to its end or the visitor
+// stopped it; -1 with a message on failure: a damaged table, or a directory or file path of
+// 1024 bytes or more.
 int discWalkFiles(DiscReader* reader, FileVisitor visitor, void* userData, char* message,
+                  std::size_t capacity);
+
+// Walks a table already read, the same way.
+int discWalkTable(const DiscFileTable& table, FileVisitor visitor, void* userData, char* message,
                   std::size_t capacity);

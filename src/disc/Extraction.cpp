@@ -1,7 +1,9 @@
 #include "disc/Extraction.h"
 
+#include "disc/DiscFileTree.h"
 #include "disc/DiscImage.h"
 #include "disc/FolderRemoval.h"
+#include "disc/SafeNames.h"
 #include "disc/SysFiles.h"
 
 #include <QCoreApplication>
@@ -11,6 +13,7 @@
 #include <QStandardPaths>
 #include <QStorageInfo>
 #include <algorithm>
+#include <array>
 #include <memory>
 
 namespace {
@@ -69,21 +72,26 @@ public:
           m_progress(progress), m_cancelFlag(cancelFlag), m_message(message),
           m_buffer(std::make_unique_for_overwrite<char[]>(copyBufferSize)) {}
 
-    ExtractResult writeTree(const QList<SysFile>& sysFiles, const QList<DiscFileEntry>& entries) {
+    ExtractResult writeTree(const QList<SysFile>& sysFiles, const DiscFileTree& tree) {
         for (const SysFile& file : sysFiles) {
             const ExtractResult result = writeDiscFile(file.relativePath, file.offset, file.size);
             if (result != ExtractResult::Done)
                 return result;
         }
-        for (const DiscFileEntry& entry : entries) {
-            const QString relativePath = QLatin1String("files/") + QString::fromLatin1(entry.path);
-            if (entry.isDirectory) {
+        for (std::size_t position = 0; position < tree.size(); ++position) {
+            // Looked at here too: a tree of many empty files or folders has no chunk to wait for.
+            if (m_cancelFlag->load(std::memory_order_relaxed))
+                return ExtractResult::Cancelled;
+            const QString relativePath =
+                QLatin1String("files/") + QString::fromLatin1(tree.path(position));
+            if (tree.isDirectory(position)) {
                 const QString folder = m_workingFolder + QLatin1Char('/') + relativePath;
                 if (!QDir().mkpath(folder))
                     return fail(couldNotCreate(folder));
                 continue;
             }
-            const ExtractResult result = writeDiscFile(relativePath, entry.offset, entry.size);
+            const ExtractResult result =
+                writeDiscFile(relativePath, tree.fileOffset(position), tree.fileLength(position));
             if (result != ExtractResult::Done)
                 return result;
         }
@@ -142,6 +150,24 @@ ExtractResult failWith(QString* message, const QString& text) {
     return ExtractResult::Failed;
 }
 
+// The file tree, or its first entry that cannot be written, as a message.
+bool loadWritableTree(DiscReader* reader, DiscFileTree& tree, QString* message) {
+    std::array<char, discMessageCapacity> walkMessage{};
+    if (!tree.load(reader, walkMessage.data(), walkMessage.size())) {
+        *message = discMessageText(walkMessage.data());
+        return false;
+    }
+    const std::size_t unwritable = firstUnwritableEntry(tree);
+    if (unwritable == tree.size())
+        return true;
+    *message = QCoreApplication::translate(
+                   "DiscImage", "The image names a file \"%1\", which cannot be written safely. "
+                                "No copy of this game has one; the image is damaged or has been "
+                                "altered.")
+                   .arg(QString::fromLatin1(tree.path(unwritable)));
+    return false;
+}
+
 } // namespace
 
 ExtractResult extractDiscFiles(const QString& imagePath, const QString& destination,
@@ -170,20 +196,9 @@ ExtractResult extractDiscFiles(const QString& imagePath, const QString& destinat
     if (!readSysFiles(reader.get(), sysFiles, &text))
         return failWith(message, text);
 
-    QList<DiscFileEntry> entries;
-    if (!listDiscFiles(reader.get(), entries, &text))
+    DiscFileTree tree;
+    if (!loadWritableTree(reader.get(), tree, &text))
         return failWith(message, text);
-    for (const DiscFileEntry& entry : entries) {
-        if (!isSafeDiscPath(entry.path)) {
-            return failWith(message,
-                            QCoreApplication::translate(
-                                "DiscImage",
-                                "The image names a file \"%1\", which cannot be written safely. "
-                                "No copy of this game has one; the image is damaged or has been "
-                                "altered.")
-                                .arg(QString::fromLatin1(entry.path)));
-        }
-    }
 
     qint64 total = qint64(info.totalBytes);
     for (const SysFile& file : sysFiles)
@@ -216,7 +231,7 @@ ExtractResult extractDiscFiles(const QString& imagePath, const QString& destinat
         return failWith(message, couldNotCreate(working));
 
     FolderWriter writer(reader.get(), working, total, progress, cancelFlag, message);
-    const ExtractResult result = writer.writeTree(sysFiles, entries);
+    const ExtractResult result = writer.writeTree(sysFiles, tree);
     if (result != ExtractResult::Done)
         return result;
 
@@ -234,19 +249,4 @@ QString defaultExtractFolder(const QString& gameId) {
     if (base.isEmpty())
         base = QDir::homePath();
     return QDir::cleanPath(base + QLatin1String("/Pelltide/Game Data/") + gameId);
-}
-
-bool isSafeDiscPath(const QByteArray& path) {
-    if (path.isEmpty())
-        return false;
-    for (const QByteArray& part : path.split('/')) {
-        if (part.isEmpty() || part == "." || part == "..")
-            return false;
-        for (const char byte : part) {
-            const auto code = static_cast<unsigned char>(byte);
-            if (code < 0x20 || code > 0x7E || byte == '\\' || byte == ':')
-                return false;
-        }
-    }
-    return true;
 }

@@ -4,7 +4,6 @@
 // dot-named working folder beside the destination, which becomes the destination in one
 // rename only when every byte was written; a failure or a cancel removes the working folder.
 
-#include <QByteArray>
 #include <QString>
 #include <QtGlobal>
 #include <atomic>
@@ -15,8 +14,9 @@ enum class ExtractResult : int { Done = 0, Cancelled = 1, Failed = 2 };
 // Bytes written so far and bytes to write in total; called on the extracting thread.
 using ExtractProgress = std::function<void(qint64 written, qint64 total)>;
 
-// `cancelFlag` must not be null; it is read before every chunk, so setting it from another
-// thread stops the extraction. `message` receives the reason only for Failed.
+// `cancelFlag` must not be null; it is read before every entry of the file tree and every chunk,
+// so setting it from another thread stops the extraction. `message` receives the reason only for
+// Failed.
 ExtractResult extractDiscFiles(const QString& imagePath, const QString& destination,
                                const ExtractProgress& progress, const std::atomic<bool>* cancelFlag,
                                QString* message = nullptr);
@@ -24,7 +24,3 @@ ExtractResult extractDiscFiles(const QString& imagePath, const QString& destinat
 // Where an extraction goes unless the player picks a folder: a per-user data folder named
 // after the game ID.
 QString defaultExtractFolder(const QString& gameId);
-
-// Whether a file-table path can be written under the extraction folder as it is: printable
-// ASCII parts without '\' or ':', none empty, "." or "..".
-bool isSafeDiscPath(const QByteArray& path);

@@ -1,6 +1,7 @@
 #include "disc/DiscImage.h"
 #include "disc/DiscImageBuilder.h"
 #include "disc/Extraction.h"
+#include "disc/SafeNames.h"
 
 #include <QDir>
 #include <QFile>
@@ -74,16 +75,14 @@ private slots:
     void inspectsFixtures();
     void inspectionMessages_data();
     void inspectionMessages();
-    void listsFilesInTableOrder();
-    void listingKeepsEntriesBeforeAFailure();
     void displaysReaderMessages_data();
     void displaysReaderMessages();
     void releaseTitles_data();
     void releaseTitles();
     void extractedFolderGameId_data();
     void extractedFolderGameId();
-    void safeDiscPaths_data();
-    void safeDiscPaths();
+    void safeDiscNames_data();
+    void safeDiscNames();
     void defaultExtractFolderIsClean();
 };
 
@@ -190,6 +189,19 @@ void DiscImageTest::inspectionMessages_data() {
         << "That image's file table is not a sane size, so it is damaged or is not a GameCube "
            "disc.";
 
+    // The marker is counted before the walk fails; the counts must not survive the failure.
+    DiscImageBuilder tooLong = ownDisc();
+    tooLong.addFile(std::string(600, 'd') + '/' + std::string(600, 'f'), generatedBytes(1, 9));
+    QTest::newRow("path too long")
+        << "file" << bytesOf(tooLong.build()) << false << false << "Z7WE01"
+        << "Pelltide" << 0u << "That image has a path too long to be this game's disc.";
+
+    const DiscBytes flooded = floodedFileTable(14, 68, 0x1000000);
+    QTest::newRow("flooded file table")
+        << "file" << bytesOf(DiscImageBuilder().setFileTable(flooded).build()) << true << false
+        << "Z7WE01"
+        << "Pelltide" << getBe32(flooded, 8) - 1 - 14 << QString();
+
     QTest::newRow("upper-case marker at the root")
         << "file" << discWithMarkerOnlyIn("COMMON.INI") << true << false << "Z7WE01"
         << "Pelltide" << 1u << QString();
@@ -254,61 +266,6 @@ void DiscImageTest::inspectionMessages() {
     QCOMPARE(info.fileCount, fileCount);
     if (gameId.isEmpty())
         QCOMPARE(info.format, QString());
-}
-
-void DiscImageTest::listsFilesInTableOrder() {
-    DiscImageBuilder builder;
-    builder.addFile("common.ini", generatedBytes(10, 1));
-    builder.addFile("c/d/a.bin", generatedBytes(20, 2));
-    builder.addFile("c/b.bin", {});
-    QTemporaryDir folder;
-    const QString path = folder.filePath("disc.iso");
-    QVERIFY(writeDiscBytes(path.toStdString(), builder.build()));
-
-    QString message;
-    const DiscReaderHandle reader(openDiscImage(path, &message));
-    QVERIFY2(reader, qPrintable(message));
-    QList<DiscFileEntry> entries;
-    QVERIFY(listDiscFiles(reader.get(), entries, &message));
-
-    const PlacedFile a = builder.placedFile("c/d/a.bin");
-    const PlacedFile b = builder.placedFile("c/b.bin");
-    const PlacedFile marker = builder.placedFile("common.ini");
-    const QList<DiscFileEntry> expected = {
-        {"common.ini", marker.offset, 10, false},
-        {"c", 0, 0, true},
-        {"c/d", 0, 0, true},
-        {"c/d/a.bin", a.offset, 20, false},
-        {"c/b.bin", b.offset, 0, false},
-    };
-    QCOMPARE(entries.size(), expected.size());
-    for (qsizetype i = 0; i < entries.size(); ++i) {
-        QCOMPARE(entries[i].path, expected[i].path);
-        QCOMPARE(entries[i].offset, expected[i].offset);
-        QCOMPARE(entries[i].size, expected[i].size);
-        QCOMPARE(entries[i].isDirectory, expected[i].isDirectory);
-    }
-}
-
-void DiscImageTest::listingKeepsEntriesBeforeAFailure() {
-    // Folders with 250-byte names: the fifth one makes a path longer than the walk allows.
-    const std::string name(250, 'n');
-    DiscImageBuilder builder;
-    builder.addFile(name + '/' + name + '/' + name + '/' + name + '/' + name + "/deep.bin",
-                    generatedBytes(5, 1));
-    QTemporaryDir folder;
-    const QString path = folder.filePath("disc.iso");
-    QVERIFY(writeDiscBytes(path.toStdString(), builder.build()));
-
-    const DiscReaderHandle reader(openDiscImage(path));
-    QVERIFY(reader);
-    QList<DiscFileEntry> entries{{"kept", 1, 2, false}};
-    QString message;
-    QVERIFY(!listDiscFiles(reader.get(), entries, &message));
-    QCOMPARE(message, QString("That image has a path too long to be this game's disc."));
-    QCOMPARE(entries.size(), qsizetype(5));
-    QCOMPARE(entries.first().path, QByteArray("kept"));
-    QCOMPARE(entries.last().path.size(), qsizetype(4 * 250 + 3));
 }
 
 void DiscImageTest::displaysReaderMessages_data() {
@@ -391,31 +348,43 @@ void DiscImageTest::extractedFolderGameId() {
     QCOMPARE(::extractedFolderGameId(folder.filePath("game/files")), gameId);
 }
 
-void DiscImageTest::safeDiscPaths_data() {
-    QTest::addColumn<QByteArray>("path");
+void DiscImageTest::safeDiscNames_data() {
+    QTest::addColumn<QByteArray>("name");
     QTest::addColumn<bool>("safe");
 
-    QTest::newRow("file at the root") << QByteArray("common.ini") << true;
-    QTest::newRow("nested") << QByteArray("sound/bgm/file003.bin") << true;
-    QTest::newRow("spaces and dots") << QByteArray("a b/..c/x.") << true;
+    QTest::newRow("file") << QByteArray("common.ini") << true;
+    QTest::newRow("space inside") << QByteArray("a b") << true;
+    QTest::newRow("leading dots") << QByteArray("..c") << true;
+    QTest::newRow("hidden") << QByteArray(".hidden") << true;
     QTest::newRow("printable edges") << QByteArray(" ~") << true;
     QTest::newRow("empty") << QByteArray() << false;
-    QTest::newRow("dot") << QByteArray("a/./b") << false;
-    QTest::newRow("dot-dot") << QByteArray("a/../../b") << false;
-    QTest::newRow("leading slash") << QByteArray("/etc/passwd") << false;
-    QTest::newRow("trailing slash") << QByteArray("a/") << false;
-    QTest::newRow("doubled slash") << QByteArray("a//b") << false;
+    QTest::newRow("dot") << QByteArray(".") << false;
+    QTest::newRow("dot-dot") << QByteArray("..") << false;
+    QTest::newRow("slash") << QByteArray("a/b") << false;
+    QTest::newRow("leading slash") << QByteArray("/etc") << false;
     QTest::newRow("backslash") << QByteArray("a\\b") << false;
     QTest::newRow("colon") << QByteArray("c:b") << false;
     QTest::newRow("control byte") << QByteArray("a\tb") << false;
     QTest::newRow("delete byte") << QByteArray("a\x7f") << false;
     QTest::newRow("byte above 0x7E") << QByteArray("caf\xe9") << false;
+    QTest::newRow("trailing dot") << QByteArray("readme.") << false;
+    QTest::newRow("trailing dots") << QByteArray("x..") << false;
+    QTest::newRow("trailing space") << QByteArray("readme ") << false;
+
+    // Windows device names, in any case, with or without an extension.
+    for (const char* device : {"CON", "con", "Prn", "aux", "NUL", "COM1", "com9", "LPT1", "lpt9",
+                               "con.txt", "Lpt1.bin", "nul.tar.gz", "AUX.", "CON .txt", "com5.x"})
+        QTest::newRow(device) << QByteArray(device) << false;
+    // Names that only look like one.
+    for (const char* name : {"CONSOLE", "con-x.txt", "COM10", "COM", "LPT", "xnul", ".con", "con_",
+                             "aux1", "prn2.bin", "com1x"})
+        QTest::newRow(name) << QByteArray(name) << true;
 }
 
-void DiscImageTest::safeDiscPaths() {
-    QFETCH(QByteArray, path);
+void DiscImageTest::safeDiscNames() {
+    QFETCH(QByteArray, name);
     QFETCH(bool, safe);
-    QCOMPARE(isSafeDiscPath(path), safe);
+    QCOMPARE(isSafeDiscName(std::string_view(name.constData(), std::size_t(name.size()))), safe);
 }
 
 void DiscImageTest::defaultExtractFolderIsClean() {

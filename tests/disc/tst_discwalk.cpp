@@ -1,3 +1,4 @@
+#include "disc/DiscFileTree.h"
 #include "disc/DiscImageBuilder.h"
 #include "disc/DiscReader.h"
 #include "disc/DiscWalk.h"
@@ -29,22 +30,32 @@ using Reader = std::unique_ptr<DiscReader, ReaderCloser>;
 // One visit, as "path offset length" with a trailing "/" for directories.
 using Visits = QStringList;
 
+// Where each visited entry sits: its table index and its depth.
+using Places = QList<QPair<quint32, quint32>>;
+
 struct WalkResult {
     int result = 0;
     QString message;
     Visits visits;
+    Places places;
 };
 
 struct Visitor {
     Visits visits;
+    Places places;
     int stopAfter = -1;
 };
 
-int recordVisit(void* userData, const char* path, std::uint32_t offset, std::uint32_t length,
-                bool isDirectory) {
+QString describe(const QString& path, bool isDirectory, std::uint32_t offset,
+                 std::uint32_t length) {
+    return isDirectory ? path + "/" : QString("%1 %2 %3").arg(path).arg(offset).arg(length);
+}
+
+int recordVisit(void* userData, const DiscWalkEntry& entry) {
     auto* visitor = static_cast<Visitor*>(userData);
-    visitor->visits << (isDirectory ? QString("%1/").arg(path)
-                                    : QString("%1 %2 %3").arg(path).arg(offset).arg(length));
+    visitor->visits << describe(QString::fromLatin1(entry.path), entry.isDirectory, entry.offset,
+                                entry.length);
+    visitor->places << qMakePair(entry.index, entry.depth);
     return visitor->visits.size() == visitor->stopAfter ? 1 : 0;
 }
 
@@ -69,16 +80,21 @@ WalkResult walk(DiscReader* reader, int stopAfter = -1) {
     walked.result = discWalkFiles(reader, recordVisit, &visitor, message.data(), message.size());
     walked.message = QString::fromUtf8(message.constData());
     walked.visits = visitor.visits;
+    walked.places = visitor.places;
     return walked;
+}
+
+Reader openImageBytes(const QTemporaryDir& folder, const DiscBytes& image) {
+    const QString path = folder.filePath("image.iso");
+    if (!writeDiscBytes(path.toStdString(), image))
+        qFatal("cannot write %s", qPrintable(path));
+    return openImage(path);
 }
 
 WalkResult walkImage(const DiscBytes& image, int stopAfter = -1) {
     QTemporaryDir folder;
-    const QString path = folder.filePath("image.iso");
-    if (!writeDiscBytes(path.toStdString(), image))
-        qFatal("cannot write %s", qPrintable(path));
-    const Reader reader = openImage(path);
-    return reader ? walk(reader.get(), stopAfter) : WalkResult{-2, "not opened", {}};
+    const Reader reader = openImageBytes(folder, image);
+    return reader ? walk(reader.get(), stopAfter) : WalkResult{-2, "not opened", {}, {}};
 }
 
 // A disc whose file table is `table`, given as is.
@@ -120,6 +136,9 @@ private slots:
     void visitorStopsTheWalk();
     void pathsOfAThousandBytesFail_data();
     void pathsOfAThousandBytesFail();
+    void treeHoldsWhatTheWalkVisits_data();
+    void treeHoldsWhatTheWalkVisits();
+    void treeOfABrokenTableIsEmpty();
 };
 
 void DiscWalkTest::visitsDirectoriesBeforeTheirContents() {
@@ -135,6 +154,7 @@ void DiscWalkTest::visitsDirectoriesBeforeTheirContents() {
     QCOMPARE(walked.visits,
              Visits({"c/", "c/d/", fileVisit("c/d/a.bin", disc), fileVisit("c/b.bin", disc),
                      "c/empty/", fileVisit("e.bin", disc), fileVisit("common.ini", disc)}));
+    QCOMPARE(walked.places, Places({{1, 0}, {2, 1}, {3, 2}, {4, 1}, {5, 1}, {6, 0}, {7, 0}}));
 }
 
 void DiscWalkTest::fixturesMatchTheManifest_data() {
@@ -295,6 +315,10 @@ void DiscWalkTest::entersAtMostFifteenDirectories() {
     expected << QString("%1/deep.bin %2 8").arg(open).arg(deep.offset);
     expected << fileVisit("top.bin", disc);
     QCOMPARE(walked.visits, expected);
+    // The 16th directory is entry 16 and is not entered; its file sits at depth 15.
+    QCOMPARE(walked.places.at(14), qMakePair(15u, 14u));
+    QCOMPARE(walked.places.at(15), qMakePair(17u, 15u));
+    QCOMPARE(walked.places.at(16), qMakePair(18u, 0u));
 }
 
 void DiscWalkTest::directoryEndIndexes() {
@@ -340,6 +364,9 @@ void DiscWalkTest::pathsOfAThousandBytesFail_data() {
         << outer + "/" + outer + "/" + QString(221, 'f') << false << true;
     QTest::newRow("file path of 1024 bytes")
         << outer + "/" + outer + "/" + QString(222, 'f') << false << false;
+    QTest::newRow("file name of 1023 bytes") << QString(1023, 'f') << false << true;
+    QTest::newRow("file name of 1024 bytes") << QString(1024, 'f') << false << false;
+    QTest::newRow("file name of 5000 bytes") << QString(5000, 'f') << false << false;
 }
 
 void DiscWalkTest::pathsOfAThousandBytesFail() {
@@ -357,6 +384,79 @@ void DiscWalkTest::pathsOfAThousandBytesFail() {
     QCOMPARE(walked.message, fits ? QString() : QString(pathTooLongMessage));
     if (fits)
         QCOMPARE(walked.visits.last().section(' ', 0, 0), isDirectory ? path + "/" : path);
+}
+
+void DiscWalkTest::treeHoldsWhatTheWalkVisits_data() {
+    QTest::addColumn<QByteArray>("image");
+
+    QFile fixture(QString(PELLTIDE_TEST_DATA) + "/z7we.iso");
+    QVERIFY(fixture.open(QIODevice::ReadOnly));
+    QTest::newRow("fixture") << fixture.readAll();
+
+    DiscImageBuilder nested;
+    std::string path;
+    for (int depth = 1; depth <= 17; ++depth) {
+        path += (depth > 1 ? "/d" : "d") + std::to_string(depth);
+        nested.addFile(path + "/f.bin", generatedBytes(std::size_t(depth), std::uint32_t(depth)));
+    }
+    nested.addFile("d1/d2/after.bin", generatedBytes(3, 99));
+    nested.addFile("top.bin", generatedBytes(9, 2));
+    QTest::newRow("17 nested directories") << toByteArray(nested.build());
+
+    const DiscBytes names = namesOf(std::string("d\0x\0e\0y\0", 8));
+    QTest::newRow("hostile end indexes") << toByteArray(discWithTable(tableOf(
+        5, {{true, 0, 0, 0}, {false, 2, 10, 1}, {true, 4, 0, 0xFFFFFFFF}, {false, 6, 20, 2}},
+        names)));
+
+    DiscImageBuilder emptyNames;
+    const int unnamed = emptyNames.addDirectory(DiscImageBuilder::root, "");
+    emptyNames.addFile(unnamed, "a.bin", generatedBytes(4, 4));
+    emptyNames.addFile(emptyNames.addDirectory(unnamed, ""), "b.bin", generatedBytes(5, 5));
+    QTest::newRow("empty directory names") << toByteArray(emptyNames.build());
+}
+
+void DiscWalkTest::treeHoldsWhatTheWalkVisits() {
+    QFETCH(QByteArray, image);
+    QTemporaryDir folder;
+    const Reader reader = openImageBytes(folder, DiscBytes(image.begin(), image.end()));
+    QVERIFY(reader);
+    const WalkResult walked = walk(reader.get());
+    QCOMPARE(walked.result, 0);
+
+    DiscFileTree tree;
+    char message[discMessageCapacity];
+    QVERIFY(tree.load(reader.get(), message, sizeof message));
+    QCOMPARE(qsizetype(tree.size()), walked.visits.size());
+    for (std::size_t position = 0; position < tree.size(); ++position) {
+        const QString path = QString::fromLatin1(tree.path(position));
+        QCOMPARE(describe(path, tree.isDirectory(position), tree.fileOffset(position),
+                          tree.fileLength(position)),
+                 walked.visits.at(qsizetype(position)));
+        // The parent is a directory visited earlier, and the path is its path and the name.
+        const std::uint32_t parent = tree.parent(position);
+        const QString name = QString::fromLatin1(tree.name(position));
+        if (parent == DiscFileTree::atRoot) {
+            QCOMPARE(path, name);
+        } else {
+            QVERIFY(parent < position && tree.isDirectory(parent));
+            const QString above = QString::fromLatin1(tree.path(parent));
+            QCOMPARE(path, above.isEmpty() ? name : above + "/" + name);
+        }
+    }
+}
+
+void DiscWalkTest::treeOfABrokenTableIsEmpty() {
+    DiscImageBuilder disc;
+    disc.addFile("fits.bin", generatedBytes(1, 1));
+    disc.addFile(std::string(1100, 'f'), generatedBytes(1, 2));
+    QTemporaryDir folder;
+    const Reader reader = openImageBytes(folder, disc.build());
+    QVERIFY(reader);
+    DiscFileTree tree;
+    char message[discMessageCapacity];
+    QVERIFY(!tree.load(reader.get(), message, sizeof message));
+    QCOMPARE(QString(message), QString(pathTooLongMessage));
+    QCOMPARE(tree.size(), std::size_t(0));
 }
 
 QTEST_GUILESS_MAIN(DiscWalkTest)

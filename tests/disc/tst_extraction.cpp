@@ -91,6 +91,14 @@ QByteArray ownDiscWithFileNamed(const std::string& name) {
     return bytesOf(disc.build());
 }
 
+// ownDisc() with more files, by path; the folders on the way are made or reused.
+QByteArray ownDiscWithFiles(const std::vector<std::string>& paths) {
+    DiscImageBuilder disc = ownDisc();
+    for (const std::string& path : paths)
+        disc.addFile(path, generatedBytes(10, 3));
+    return bytesOf(disc.build());
+}
+
 struct ProgressLog {
     QList<qint64> written;
     QList<qint64> totals;
@@ -120,7 +128,6 @@ private slots:
     void truncatedInsideTheLastFile();
     void refusesWhenSpaceIsShort();
     void fullDiskLeavesNothing();
-    void refusesDuplicateNames();
     void sizesTheMainProgram_data();
     void sizesTheMainProgram();
     void replacesLeftOverWorkingFolder_data();
@@ -192,6 +199,30 @@ void ExtractionTest::refusesBeforeWriting_data() {
                             generatedBytes(4, 4));
     QTest::newRow("empty folder name") << bytesOf(emptyFolderName.build()) << "Z7WE01"
                                        << "" << unsafe.arg("a/");
+    QTest::newRow("device name") << ownDiscWithFileNamed("con.txt") << "Z7WE01"
+                                 << "" << unsafe.arg("con.txt");
+    QTest::newRow("device name as a folder") << ownDiscWithFiles({"Lpt1/x.bin"}) << "Z7WE01"
+                                             << "" << unsafe.arg("Lpt1");
+    QTest::newRow("trailing dot") << ownDiscWithFiles({"team/readme."}) << "Z7WE01"
+                                  << "" << unsafe.arg("team/readme.");
+    QTest::newRow("trailing space") << ownDiscWithFileNamed("readme ") << "Z7WE01"
+                                    << "" << unsafe.arg("readme ");
+    QTest::newRow("same path twice") << ownDiscWithFiles({"team/file001.bin"}) << "Z7WE01"
+                                     << "" << unsafe.arg("team/file001.bin");
+    QTest::newRow("files differing in case") << ownDiscWithFiles({"team/FILE001.bin"}) << "Z7WE01"
+                                             << "" << unsafe.arg("team/FILE001.bin");
+    QTest::newRow("folders differing in case") << ownDiscWithFiles({"Team/other.bin"}) << "Z7WE01"
+                                               << "" << unsafe.arg("Team");
+    QTest::newRow("file where a folder must go") << ownDiscWithFileNamed("team") << "Z7WE01"
+                                                 << "" << unsafe.arg("team");
+    // 1.4 million empty files named "f" under 14 folders: the second one repeats the first.
+    QString floodedPath;
+    for (char letter = 'a'; letter < 'a' + 14; ++letter)
+        floodedPath += QString(68, QLatin1Char(letter)) + '/';
+    QTest::newRow("flooded file table")
+        << bytesOf(DiscImageBuilder().setFileTable(floodedFileTable(14, 68, 0x1000000)).build())
+        << "Z7WE01"
+        << "" << unsafe.arg(floodedPath + 'f');
 
     const QString exists = "%DEST% already exists. Extracting only ever writes a new folder.";
     QTest::newRow("destination is an empty folder") << valid << "Z7WE01"
@@ -384,26 +415,6 @@ void ExtractionTest::fullDiskLeavesNothing() {
              qPrintable(message));
     QCOMPARE(treeOf(parent), QStringList());
     QCOMPARE(QStorageInfo(volume.path()).bytesAvailable(), freeBefore);
-}
-
-void ExtractionTest::refusesDuplicateNames() {
-    DiscImageBuilder disc = ownDisc();
-    disc.addFile(DiscImageBuilder::root, "twice.bin", generatedBytes(10, 7));
-    disc.addFile(DiscImageBuilder::root, "twice.bin", generatedBytes(20, 8));
-    QTemporaryDir images;
-    QTemporaryDir target;
-    QVERIFY(writeDiscBytes(images.filePath("disc.iso").toStdString(), disc.build()));
-
-    QString message;
-    const ExtractResult result = extractDiscFiles(
-        images.filePath("disc.iso"), target.filePath("Z7WE01"), {}, &notCancelled, &message);
-    QCOMPARE(result, ExtractResult::Failed);
-    const QString working = QRegularExpression::escape(target.filePath(".Z7WE01.extracting/"));
-    QVERIFY2(QRegularExpression("^Could not write " + working + "files/twice\\.bin: .+$")
-                 .match(message)
-                 .hasMatch(),
-             qPrintable(message));
-    QCOMPARE(treeOf(target.path()), QStringList());
 }
 
 void ExtractionTest::sizesTheMainProgram_data() {

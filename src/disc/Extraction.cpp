@@ -2,6 +2,8 @@
 
 #include "disc/DiscFileTree.h"
 #include "disc/DiscImage.h"
+#include "disc/ExtractionPlaces.h"
+#include "disc/FolderCreation.h"
 #include "disc/FolderRemoval.h"
 #include "disc/SafeNames.h"
 #include "disc/SysFiles.h"
@@ -10,10 +12,12 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
 #include <QStandardPaths>
 #include <QStorageInfo>
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <memory>
 
 namespace {
@@ -21,14 +25,26 @@ namespace {
 // Every file is copied through one buffer of this size, read into straight from the image.
 constexpr qint64 copyBufferSize = 0x400000;
 
-QString couldNotCreate(const QString& folder) {
-    return QCoreApplication::translate("DiscImage", "Could not create %1.")
-        .arg(QDir::toNativeSeparators(folder));
+QString couldNotCreate(const QString& path, const QString& reason) {
+    return QCoreApplication::translate("DiscImage", "Could not create %1: %2")
+        .arg(QDir::toNativeSeparators(path), reason);
 }
 
 QString couldNotWrite(const QFile& file) {
     return QCoreApplication::translate("DiscImage", "Could not write %1: %2")
         .arg(QDir::toNativeSeparators(file.fileName()), file.errorString());
+}
+
+QString alreadyExists(const QString& target) {
+    return QCoreApplication::translate(
+               "DiscImage", "%1 already exists. Extracting only ever writes a new folder.")
+        .arg(QDir::toNativeSeparators(target));
+}
+
+// A dangling link counts too: the rename must never land on or through one.
+bool isTaken(const QString& target) {
+    const QFileInfo entry(target);
+    return entry.exists() || entry.isSymLink();
 }
 
 // Writes all of `data`; a write that stops short is retried for the rest, so that a full disk
@@ -85,9 +101,12 @@ public:
             const QString relativePath =
                 QLatin1String("files/") + QString::fromLatin1(tree.path(position));
             if (tree.isDirectory(position)) {
+                // One level at a time, inside folders made before: should the working folder
+                // vanish, this fails rather than making it again.
                 const QString folder = m_workingFolder + QLatin1Char('/') + relativePath;
-                if (!QDir().mkpath(folder))
-                    return fail(couldNotCreate(folder));
+                QString reason;
+                if (!createFolder(folder, &reason))
+                    return fail(couldNotCreate(folder, reason));
                 continue;
             }
             const ExtractResult result =
@@ -178,14 +197,8 @@ ExtractResult extractDiscFiles(const QString& imagePath, const QString& destinat
         return failWith(message, info.message);
 
     const QString target = QDir::cleanPath(QDir::current().absoluteFilePath(destination));
-    const QFileInfo targetInfo(target);
-    // A dangling link counts too: the rename must never land on or through one.
-    if (targetInfo.exists() || targetInfo.isSymLink()) {
-        return failWith(message, QCoreApplication::translate(
-                                     "DiscImage",
-                                     "%1 already exists. Extracting only ever writes a new folder.")
-                                     .arg(QDir::toNativeSeparators(target)));
-    }
+    if (isTaken(target))
+        return failWith(message, alreadyExists(target));
 
     QString text;
     const DiscReaderHandle reader(openDiscImage(imagePath, &text));
@@ -204,9 +217,9 @@ ExtractResult extractDiscFiles(const QString& imagePath, const QString& destinat
     for (const SysFile& file : sysFiles)
         total += file.size;
 
-    const QString parent = targetInfo.path();
-    if (!QDir().mkpath(parent))
-        return failWith(message, couldNotCreate(parent));
+    const QString parent = QFileInfo(target).path();
+    if (!createFolderPath(parent, &text))
+        return failWith(message, couldNotCreate(parent, text));
 
     const QStorageInfo volume(parent);
     const qint64 available = volume.isValid() ? volume.bytesAvailable() : -1;
@@ -219,16 +232,36 @@ ExtractResult extractDiscFiles(const QString& imagePath, const QString& destinat
                                      .arg(available / 0x100000));
     }
 
-    const QString working = QDir(parent).filePath(QLatin1Char('.') + targetInfo.fileName() +
-                                                  QLatin1String(".extracting"));
+    // Taken before the working folder is touched, so that a second run never removes or fills
+    // the folder of a live one. A lock whose process has died is taken over; one that is
+    // merely old is not, as an extraction may run for a long time.
+    const ExtractionPlaces places = extractionPlaces(target);
+    QLockFile lock(places.lockFile);
+    lock.setStaleLockTime(0);
+    if (!lock.tryLock(0)) {
+        // QLockFile gives no reason, but its failed open leaves the system's in errno.
+        const int reason = errno;
+        if (lock.error() == QLockFile::LockFailedError) {
+            return failWith(message, QCoreApplication::translate(
+                                         "DiscImage", "Another extraction into %1 is running.")
+                                         .arg(QDir::toNativeSeparators(target)));
+        }
+        return failWith(message, couldNotCreate(places.lockFile, qt_error_string(reason)));
+    }
+    // A run that held the lock until a moment ago may have finished the destination.
+    if (isTaken(target))
+        return failWith(message, alreadyExists(target));
+
+    // Whatever is here was left by a run that died: the lock says no other is alive.
+    const QString& working = places.workingFolder;
     removeFolderTree(working);
     // mkdir, not mkpath: a working folder that could not be removed is not reused.
-    if (!QDir().mkdir(working))
-        return failWith(message, couldNotCreate(working));
+    if (!createFolder(working, &text))
+        return failWith(message, couldNotCreate(working, text));
     WorkingFolderGuard guard(working);
-    if (!QDir().mkdir(working + QLatin1String("/sys")) ||
-        !QDir().mkdir(working + QLatin1String("/files")))
-        return failWith(message, couldNotCreate(working));
+    if (!createFolder(working + QLatin1String("/sys"), &text) ||
+        !createFolder(working + QLatin1String("/files"), &text))
+        return failWith(message, couldNotCreate(working, text));
 
     FolderWriter writer(reader.get(), working, total, progress, cancelFlag, message);
     const ExtractResult result = writer.writeTree(sysFiles, tree);

@@ -3,6 +3,7 @@
 // Copies a disc's header files and file tree into a new folder. Everything is written into a
 // dot-named working folder beside the destination, which becomes the destination in one
 // rename only when every byte was written; a failure or a cancel removes the working folder.
+// A lock file beside it keeps a second run into the same destination out while one runs.
 
 #include <QString>
 #include <QtGlobal>

@@ -1,8 +1,9 @@
 #include "disc/DiscImageBuilder.h"
 #include "disc/Extraction.h"
+#include "disc/ExtractionPlaces.h"
+#include "disc/FolderContents.h"
 #include "disc/TmpfsMount.h"
 
-#include <QCryptographicHash>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -11,6 +12,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 #include <atomic>
+#include <climits>
 
 namespace {
 
@@ -23,47 +25,6 @@ QByteArray bytesOf(const DiscBytes& disc) {
 bool writeFile(const QString& path, const QByteArray& bytes) {
     QFile file(path);
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
-
-// Every entry under `folder`, hidden ones and links included, links not followed.
-QStringList treeOf(const QString& folder) {
-    QStringList entries;
-    QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext())
-        entries.append(QDir(folder).relativeFilePath(it.next()));
-    entries.sort();
-    return entries;
-}
-
-// The md5 of every file under `folder`, by relative path.
-QMap<QString, QByteArray> checksumsOf(const QString& folder) {
-    QMap<QString, QByteArray> sums;
-    QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        QFile file(it.next());
-        if (!file.open(QIODevice::ReadOnly))
-            qFatal("cannot read %s", qPrintable(file.fileName()));
-        QCryptographicHash hash(QCryptographicHash::Md5);
-        hash.addData(&file);
-        sums.insert(QDir(folder).relativeFilePath(file.fileName()), hash.result().toHex());
-    }
-    return sums;
-}
-
-// The tree the independent converter extracts from the fixture disc.
-QMap<QString, QByteArray> fixtureChecksums() {
-    QFile file(testData + "/z7we.extracted.md5");
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
-        qFatal("z7we.extracted.md5 is missing");
-    QMap<QString, QByteArray> sums;
-    while (!file.atEnd()) {
-        const QByteArray line = file.readLine().trimmed();
-        const qsizetype gap = line.indexOf("  ./");
-        if (gap > 0)
-            sums.insert(QString::fromUtf8(line.mid(gap + 4)), line.left(gap));
-    }
-    return sums;
 }
 
 qint64 sizeOfTree(const QString& folder) {
@@ -99,6 +60,13 @@ QByteArray ownDiscWithFiles(const std::vector<std::string>& paths) {
     return bytesOf(disc.build());
 }
 
+// The hidden entries in `folder`: what an extraction keeps beside its destination.
+QStringList hiddenEntriesIn(const QString& folder) {
+    return QDir(folder)
+        .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)
+        .filter(QRegularExpression("^\\."));
+}
+
 struct ProgressLog {
     QList<qint64> written;
     QList<qint64> totals;
@@ -128,10 +96,19 @@ private slots:
     void truncatedInsideTheLastFile();
     void refusesWhenSpaceIsShort();
     void fullDiskLeavesNothing();
+    void explainsFoldersItCannotMake_data();
+    void explainsFoldersItCannotMake();
     void sizesTheMainProgram_data();
     void sizesTheMainProgram();
     void replacesLeftOverWorkingFolder_data();
     void replacesLeftOverWorkingFolder();
+    void keepsASecondRunOut();
+    void failsWhenTheWorkingFolderVanishes_data();
+    void failsWhenTheWorkingFolderVanishes();
+    void extractsUnderLongNames_data();
+    void extractsUnderLongNames();
+    void namesItsPlacesAfterTheDestination_data();
+    void namesItsPlacesAfterTheDestination();
 };
 
 void ExtractionTest::reproducesTheDiscTree_data() {
@@ -152,7 +129,7 @@ void ExtractionTest::reproducesTheDiscTree() {
                                                   progress.callable(), &notCancelled, &message);
     QCOMPARE(result, ExtractResult::Done);
     QCOMPARE(message, QString());
-    QCOMPARE(checksumsOf(destination), fixtureChecksums());
+    QCOMPARE(checksumsOf(destination), fixtureChecksums(testData));
     QCOMPARE(QDir(target.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
              QStringList{"Z7WE01"});
 
@@ -264,7 +241,7 @@ void ExtractionTest::refusesBeforeWriting_data() {
 
     QTest::newRow("parent under a file") << valid << "file/sub/Z7WE01"
                                          << "file in the way"
-                                         << "Could not create %PARENT%.";
+                                         << "Could not create %PARENT%: Not a directory";
 }
 
 void ExtractionTest::refusesBeforeWriting() {
@@ -303,7 +280,7 @@ void ExtractionTest::createsMissingParents() {
     const ExtractResult result =
         extractDiscFiles(testData + "/z7we.iso", destination, {}, &notCancelled);
     QCOMPARE(result, ExtractResult::Done);
-    QCOMPARE(checksumsOf(destination), fixtureChecksums());
+    QCOMPARE(checksumsOf(destination), fixtureChecksums(testData));
     QCOMPARE(QDir(target.filePath("Game Data/nested"))
                  .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
              QStringList{"Z7WE01"});
@@ -417,6 +394,34 @@ void ExtractionTest::fullDiskLeavesNothing() {
     QCOMPARE(QStorageInfo(volume.path()).bytesAvailable(), freeBefore);
 }
 
+void ExtractionTest::explainsFoldersItCannotMake_data() {
+    QTest::addColumn<QString>("destinationName");
+    QTest::addColumn<QString>("folderNamed"); // relative to the volume
+
+    QTest::newRow("parent") << "Game Data/Z7WE01"
+                            << "Game Data";
+    QTest::newRow("lock beside the destination") << "Z7WE01"
+                                                 << ".Z7WE01.lock";
+}
+
+void ExtractionTest::explainsFoldersItCannotMake() {
+    QFETCH(QString, destinationName);
+    QFETCH(QString, folderNamed);
+
+    TmpfsMount volume(1024 * 1024);
+    if (!volume.isMounted())
+        QSKIP("mounting a tmpfs needs root");
+    QVERIFY(volume.remountReadOnly());
+
+    QString message;
+    const ExtractResult result = extractDiscFiles(
+        testData + "/z7we.iso", volume.path() + '/' + destinationName, {}, &notCancelled, &message);
+    QCOMPARE(result, ExtractResult::Failed);
+    QCOMPARE(message, "Could not create " +
+                          QDir::toNativeSeparators(volume.path() + '/' + folderNamed) +
+                          ": Read-only file system");
+}
+
 void ExtractionTest::sizesTheMainProgram_data() {
     QTest::addColumn<QList<quint32>>("sections"); // offset, size, offset, size, ...
     QTest::addColumn<qint64>("size");
@@ -492,9 +497,146 @@ void ExtractionTest::replacesLeftOverWorkingFolder() {
     const ExtractResult result = extractDiscFiles(testData + "/z7we.iso", target.filePath("Z7WE01"),
                                                   {}, &notCancelled, &message);
     QCOMPARE(result, ExtractResult::Done);
-    QCOMPARE(checksumsOf(target.filePath("Z7WE01")), fixtureChecksums());
+    QCOMPARE(checksumsOf(target.filePath("Z7WE01")), fixtureChecksums(testData));
     QCOMPARE(treeOf(outside.path()), (QStringList{"keep.txt", "sub", "sub/keep.txt"}));
     QVERIFY(!QFileInfo(working).exists() && !QFileInfo(working).isSymLink());
+}
+
+void ExtractionTest::keepsASecondRunOut() {
+    QTemporaryDir target;
+    const QString destination = target.filePath("Z7WE01");
+    QStringList firstRunsFiles;
+    QStringList duringSecondRun;
+    QString secondMessage;
+    ExtractResult second = ExtractResult::Done;
+    // The second run starts while the first is writing its first file.
+    const ExtractProgress startSecondRun = [&](qint64, qint64) {
+        if (!firstRunsFiles.isEmpty())
+            return;
+        firstRunsFiles = treeOf(target.path());
+        second = extractDiscFiles(testData + "/z7we.gcz", destination, {}, &notCancelled,
+                                  &secondMessage);
+        duringSecondRun = treeOf(target.path());
+    };
+
+    QString message;
+    const ExtractResult first = extractDiscFiles(testData + "/z7we.iso", destination,
+                                                 startSecondRun, &notCancelled, &message);
+    QCOMPARE(second, ExtractResult::Failed);
+    QCOMPARE(secondMessage,
+             "Another extraction into " + QDir::toNativeSeparators(destination) + " is running.");
+    QVERIFY(firstRunsFiles.contains(".Z7WE01.lock"));
+    QVERIFY(firstRunsFiles.contains(".Z7WE01.extracting/sys/boot.bin"));
+    QCOMPARE(duringSecondRun, firstRunsFiles);
+    QCOMPARE(first, ExtractResult::Done);
+    QCOMPARE(checksumsOf(destination), fixtureChecksums(testData));
+    QCOMPARE(QDir(target.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+             QStringList{"Z7WE01"});
+}
+
+void ExtractionTest::failsWhenTheWorkingFolderVanishes_data() {
+    QTest::addColumn<int>("afterCalls"); // progress calls before the folder is removed
+    QTest::addColumn<QString>("failure");
+    // The fixture's five header files take one chunk each.
+    QTest::newRow("among the header files")
+        << 1 << "Could not write %W/sys/bi2.bin: No such file or directory";
+    QTest::newRow("before the file tree")
+        << 5 << "Could not (write|create) %W/files/[^/:]+: No such file or directory";
+}
+
+void ExtractionTest::failsWhenTheWorkingFolderVanishes() {
+    QFETCH(int, afterCalls);
+    QFETCH(QString, failure);
+
+    QTemporaryDir target;
+    const QString destination = target.filePath("Z7WE01");
+    const QString working = extractionPlaces(destination).workingFolder;
+    int calls = 0;
+    const ExtractProgress removeIt = [&](qint64, qint64) {
+        if (++calls == afterCalls)
+            QVERIFY(QDir(working).removeRecursively());
+    };
+    QString message;
+    const ExtractResult result =
+        extractDiscFiles(testData + "/z7we.iso", destination, removeIt, &notCancelled, &message);
+    QCOMPARE(result, ExtractResult::Failed);
+    failure.replace("%W", QRegularExpression::escape(working));
+    QVERIFY2(QRegularExpression('^' + failure + '$').match(message).hasMatch(),
+             qPrintable(message));
+    QCOMPARE(treeOf(target.path()), QStringList());
+}
+
+void ExtractionTest::extractsUnderLongNames_data() {
+    QTest::addColumn<QString>("name");
+    QTest::newRow("243 bytes") << QString(243, 'n');
+    QTest::newRow("244 bytes") << QString(244, 'n');
+    QTest::newRow("250 bytes") << QString(250, 'n');
+    QTest::newRow("255 bytes") << QString(255, 'n');
+    QTest::newRow("127 two-byte characters") << QString(127, QChar(0xE9));
+}
+
+void ExtractionTest::extractsUnderLongNames() {
+    QFETCH(QString, name);
+
+    QTemporaryDir target;
+    const QString destination = target.filePath(name);
+    QStringList hiddenDuringTheRun;
+    const ExtractProgress look = [&](qint64, qint64) {
+        if (hiddenDuringTheRun.isEmpty())
+            hiddenDuringTheRun = hiddenEntriesIn(target.path());
+    };
+    QString message;
+    const ExtractResult result =
+        extractDiscFiles(testData + "/z7we.iso", destination, look, &notCancelled, &message);
+    QCOMPARE(message, QString());
+    QCOMPARE(result, ExtractResult::Done);
+    QCOMPARE(checksumsOf(destination), fixtureChecksums(testData));
+    QCOMPARE(hiddenDuringTheRun.size(), 2);
+    QCOMPARE(hiddenEntriesIn(target.path()), QStringList());
+}
+
+void ExtractionTest::namesItsPlacesAfterTheDestination_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("otherName"); // another destination in the same folder
+
+    QTest::newRow("short") << "Z7WE01"
+                           << "Z7WE01 copy";
+    QTest::newRow("longest kept whole") << QString(242, 'n') << QString(241, 'n');
+    QTest::newRow("shortest shortened") << QString(243, 'n') << QString(242, 'n');
+    QTest::newRow("shortened") << QString(250, 'n') << QString(250, 'n') + 'x';
+    QTest::newRow("longest") << QString(254, 'n') + 'a' << QString(254, 'n') + 'b';
+    QTest::newRow("two-byte characters")
+        << QString(127, QChar(0xE9)) << QString(126, QChar(0xE9)) + 'x';
+    QTest::newRow("four-byte characters")
+        << QString("😀").repeated(63) << QString("😀").repeated(62) + 'x';
+}
+
+void ExtractionTest::namesItsPlacesAfterTheDestination() {
+    QFETCH(QString, name);
+    QFETCH(QString, otherName);
+
+    QTemporaryDir target;
+    const ExtractionPlaces places = extractionPlaces(target.filePath(name));
+    const ExtractionPlaces others = extractionPlaces(target.filePath(otherName));
+    // QLockFile may add ".rmlock" to the lock's name when it takes over; that must fit too.
+    for (const QString& path : {places.workingFolder, places.lockFile + ".rmlock"}) {
+        const QFileInfo entry(path);
+        QCOMPARE(entry.path(), target.path());
+        const QByteArray bytes = QFile::encodeName(entry.fileName());
+        QVERIFY(bytes.startsWith('.'));
+        QVERIFY2(bytes.size() <= NAME_MAX, bytes.constData());
+        // Cut on a character boundary: the name reads back as it was made.
+        QCOMPARE(QFile::decodeName(bytes), entry.fileName());
+    }
+    QVERIFY(places.workingFolder != others.workingFolder);
+    QVERIFY(places.lockFile != others.lockFile);
+    QVERIFY(places.workingFolder != places.lockFile);
+    if (1 + QFile::encodeName(name).size() + 12 <= NAME_MAX) {
+        QCOMPARE(places.workingFolder, target.filePath('.' + name + ".extracting"));
+        QCOMPARE(places.lockFile, target.filePath('.' + name + ".lock"));
+    } else {
+        QVERIFY(QFileInfo(places.workingFolder).fileName().startsWith('.' + name.left(100)));
+    }
 }
 
 QTEST_GUILESS_MAIN(ExtractionTest)

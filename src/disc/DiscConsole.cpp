@@ -1,11 +1,11 @@
 #include "disc/DiscConsole.h"
 
 #include "app/ConsoleOut.h"
+#include "disc/CancelOnSignals.h"
 #include "disc/DiscImage.h"
 #include "disc/Extraction.h"
 
 #include <QDir>
-#include <atomic>
 
 int inspectReport(const QString& imagePath) {
     const DiscInfo info = inspectDiscImage(imagePath);
@@ -36,10 +36,18 @@ int extractImage(const QString& imagePath, const QString& destination) {
         }
         lastPercent = percent;
     };
-    const std::atomic<bool> neverCancelled{false};
+    // Kept until the last line is out: a closed output must not end the process there either.
+    const CancelOnSignals stopSignals;
     QString message;
-    if (extractDiscFiles(imagePath, destination, progress, &neverCancelled, &message) !=
-        ExtractResult::Done) {
+    const ExtractResult result =
+        extractDiscFiles(imagePath, destination, progress, stopSignals.cancelFlag(), &message);
+    if (result == ExtractResult::Cancelled) {
+        out << "FAILED: cancelled\n";
+        out.flush();
+        // The shell's convention for a job ended by a signal.
+        return 128 + stopSignals.signalNumber();
+    }
+    if (result != ExtractResult::Done) {
         out << "FAILED: " << message << '\n';
         out.flush();
         return 1;

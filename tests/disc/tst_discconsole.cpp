@@ -1,8 +1,13 @@
+#include "disc/DiscImageBuilder.h"
+#include "disc/FolderContents.h"
+
 #include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <csignal>
+#include <sys/stat.h>
 
 namespace {
 
@@ -43,6 +48,33 @@ QList<QStringList> manifestRows() {
     return rows;
 }
 
+// Writes a disc of this game with one file of `size` bytes whose data the image holds as a
+// hole: it costs no disk space, yet extracting it writes `size` bytes, which takes long enough
+// to act on a run between its percentage lines.
+bool writeLargeDisc(const QString& path, std::uint32_t size) {
+    constexpr std::uint32_t dataOffset = 0x100000;
+    const std::string names("common.ini\0big.bin\0", 19);
+    const DiscBytes table =
+        rawFileTable({{true, 0, 0, 3}, {false, 0, 0, 100}, {false, 11, dataOffset, size}},
+                     DiscBytes(names.begin(), names.end()));
+    const DiscBytes image = DiscImageBuilder().setFileTable(table).build();
+    QFile file(path);
+    return image.size() <= dataOffset && writeDiscBytes(path.toStdString(), image) &&
+           file.resize(qint64(dataOffset) + size);
+}
+
+// Starts --extract in `folder` and waits for its first percentage line.
+bool startExtraction(QProcess& run, const QString& image, const QString& folder,
+                     const QString& destination) {
+    run.setWorkingDirectory(folder);
+    run.start(QStringLiteral(PELLTIDE_SETTINGS_BINARY), {"--extract", image, destination});
+    while (!run.canReadLine()) {
+        if (!run.waitForReadyRead(60000))
+            return false;
+    }
+    return QRegularExpression("^\\d+%\n$").match(QString::fromUtf8(run.readLine())).hasMatch();
+}
+
 const QString nkitNote = "[port] disc: NKit-processed image, the disc's padding was removed and "
                          "rebuilt.\n[port] disc: the filesystem is complete, so it is read as an "
                          "ordinary image.\n";
@@ -53,13 +85,35 @@ class DiscConsoleTest : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void inspectsFixtures_data();
     void inspectsFixtures();
     void inspectRefusals_data();
     void inspectRefusals();
     void extracts_data();
     void extracts();
+    void oneRunPerDestination();
+    void signalsCancel_data();
+    void signalsCancel();
+    void closedOutputDoesNotStopTheJob();
+    void takesOverFromAKilledRun();
+
+private:
+    QTemporaryDir m_images;
+    // 512 MiB to write: a run is still going long after its first percentage line.
+    QString m_largeImage;
+    // 64 MiB: a run still prints lines after its first, and finishes quickly.
+    QString m_mediumImage;
 };
+
+void DiscConsoleTest::initTestCase() {
+    QVERIFY(m_images.isValid());
+    m_largeImage = m_images.filePath("large.iso");
+    QVERIFY(writeLargeDisc(m_largeImage, 512 * 1024 * 1024));
+    m_mediumImage = m_images.filePath("medium.iso");
+    QVERIFY(writeLargeDisc(m_mediumImage, 64 * 1024 * 1024));
+    QCOMPARE(::mkfifo(QFile::encodeName(m_images.filePath("fifo")).constData(), 0600), 0);
+}
 
 void DiscConsoleTest::inspectsFixtures_data() {
     QTest::addColumn<QString>("image");
@@ -124,12 +178,17 @@ void DiscConsoleTest::inspectRefusals_data() {
     QTest::newRow("folder") << testData << "NOT USABLE: That is a folder, not a disc image.";
     QTest::newRow("nothing") << testData + "/absent.iso"
                              << "NOT USABLE: There is no such file.";
+    QTest::newRow("FIFO") << "%IMAGES%/fifo"
+                          << "NOT USABLE: That is not a regular file.";
+    QTest::newRow("device") << "/dev/zero"
+                            << "NOT USABLE: That is not a regular file.";
 }
 
 void DiscConsoleTest::inspectRefusals() {
     QFETCH(QString, image);
     QFETCH(QString, verdict);
 
+    image.replace("%IMAGES%", m_images.path());
     const Run run = runProgram({"--inspect", image});
     QCOMPARE(run.out, "image:   " + QDir::toNativeSeparators(image) + '\n' + verdict + '\n');
     QCOMPARE(run.exitCode, 1);
@@ -147,6 +206,8 @@ void DiscConsoleTest::extracts_data() {
                          << "Z7WE01" << false << QString();
     QTest::newRow("CISO") << "z7we.ciso"
                           << "./a/../Z7WE01" << false << QString();
+    QTest::newRow("destination name of 250 bytes")
+        << "z7we.iso" << QString(250, 'n') << false << QString();
     QTest::newRow("existing folder")
         << "z7we.iso"
         << "Z7WE01" << true << "%DEST% already exists. Extracting only ever writes a new folder.";
@@ -197,8 +258,101 @@ void DiscConsoleTest::extracts() {
         QVERIFY2(tens > lastTens, qPrintable(line));
         lastTens = tens;
     }
-    QVERIFY(QFileInfo::exists(absolute + "/sys/boot.bin"));
-    QVERIFY(QFileInfo::exists(absolute + "/files/common.ini"));
+    QCOMPARE(checksumsOf(absolute), fixtureChecksums(testData));
+    QCOMPARE(treeOf(QFileInfo(absolute).path()).filter(QRegularExpression("(^|/)\\.")),
+             QStringList());
+}
+
+void DiscConsoleTest::oneRunPerDestination() {
+    const QString another = "FAILED: Another extraction into %1 is running.\n";
+    const QString exists = "FAILED: %1 already exists. Extracting only ever writes a new folder.\n";
+    for (int round = 0; round < 20; ++round) {
+        QTemporaryDir folder;
+        const QString destination = folder.filePath("Z7WE01");
+        QProcess runs[2];
+        for (QProcess& run : runs)
+            run.start(QStringLiteral(PELLTIDE_SETTINGS_BINARY),
+                      {"--extract", testData + "/z7we.iso", destination});
+        int successes = 0;
+        for (QProcess& run : runs) {
+            QVERIFY(run.waitForFinished(60000));
+            const QString out = QString::fromUtf8(run.readAllStandardOutput());
+            if (run.exitCode() == 0) {
+                ++successes;
+                continue;
+            }
+            QCOMPARE(run.exitCode(), 1);
+            const QString native = QDir::toNativeSeparators(destination);
+            QVERIFY2(out == another.arg(native) || out == exists.arg(native), qPrintable(out));
+        }
+        QCOMPARE(successes, 1);
+        QCOMPARE(checksumsOf(destination), fixtureChecksums(testData));
+        QCOMPARE(
+            QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+            QStringList{"Z7WE01"});
+    }
+}
+
+void DiscConsoleTest::signalsCancel_data() {
+    QTest::addColumn<int>("signal");
+    QTest::newRow("SIGINT") << SIGINT;
+    QTest::newRow("SIGTERM") << SIGTERM;
+    QTest::newRow("SIGHUP") << SIGHUP;
+}
+
+void DiscConsoleTest::signalsCancel() {
+    QFETCH(int, signal);
+    QTemporaryDir folder;
+    QProcess run;
+    QVERIFY(startExtraction(run, m_largeImage, folder.path(), "out/Z7WE01"));
+    QCOMPARE(::kill(pid_t(run.processId()), signal), 0);
+    QVERIFY(run.waitForFinished(60000));
+    QCOMPARE(run.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(run.exitCode(), 128 + signal);
+    const QString rest = QString::fromUtf8(run.readAllStandardOutput());
+    QVERIFY2(QRegularExpression("^(\\d+%\n)*FAILED: cancelled\n$").match(rest).hasMatch(),
+             qPrintable(rest));
+    QCOMPARE(treeOf(folder.path()), QStringList{"out"});
+}
+
+void DiscConsoleTest::closedOutputDoesNotStopTheJob() {
+    QTemporaryDir folder;
+    QProcess extraction;
+    QProcess head;
+    extraction.setStandardOutputProcess(&head);
+    extraction.setWorkingDirectory(folder.path());
+    head.start("head", {"-n", "1"});
+    extraction.start(QStringLiteral(PELLTIDE_SETTINGS_BINARY),
+                     {"--extract", m_mediumImage, "Z7WE01"});
+    QVERIFY(head.waitForFinished(60000));
+    QVERIFY(QRegularExpression("^\\d+%\n$")
+                .match(QString::fromUtf8(head.readAllStandardOutput()))
+                .hasMatch());
+    QVERIFY(extraction.waitForFinished(120000));
+    QCOMPARE(extraction.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(extraction.exitCode(), 0);
+    QCOMPARE(QFileInfo(folder.filePath("Z7WE01/files/big.bin")).size(), 64 * 1024 * 1024);
+    QCOMPARE(QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+             QStringList{"Z7WE01"});
+}
+
+void DiscConsoleTest::takesOverFromAKilledRun() {
+    QTemporaryDir folder;
+    QProcess killed;
+    QVERIFY(startExtraction(killed, m_largeImage, folder.path(), "Z7WE01"));
+    killed.kill();
+    QVERIFY(killed.waitForFinished(60000));
+    // What a crash leaves: the lock and the working folder.
+    const QStringList leftOver =
+        QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    QCOMPARE(leftOver, (QStringList{".Z7WE01.extracting", ".Z7WE01.lock"}));
+
+    const Run run = runProgram({"--extract", testData + "/z7we.iso", "Z7WE01"}, folder.path());
+    QCOMPARE(run.exitCode, 0);
+    QVERIFY(run.out.endsWith("extracted to Z7WE01\n"));
+    QCOMPARE(checksumsOf(folder.filePath("Z7WE01")), fixtureChecksums(testData));
+    QCOMPARE(QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+             QStringList{"Z7WE01"});
 }
 
 QTEST_GUILESS_MAIN(DiscConsoleTest)

@@ -6,6 +6,11 @@
 # Prints the medians of the time ratio ours/peer for the plain image and the GCZ, and our peak
 # memory. Exits 1 when a target is missed: plain <= 0.8, GCZ <= 0.5, our peak memory < 32 MiB.
 #
+# First, the hostile cases: small images with crafted 16 MiB file tables (1.4 million entries
+# under 14 nested 68-character folders; 700,000 entries whose names never end), each inspected
+# and extracted under /usr/bin/time. Prints the slowest time and the peak memory of 3 runs;
+# the targets are under 2 s and under 128 MiB for each.
+#
 # Usage: bench/disc-extract.sh [runs]     (default 5)
 # Environment: PELLTIDE_BENCH_BUILD  Release build folder (default build-bench-disc)
 #              PELLTIDE_BENCH_WORK   where the images and extractions go (default /tmp); needs
@@ -28,11 +33,41 @@ echo "== building (Release) in $build"
 if [[ ! -f "$build/CMakeCache.txt" ]]; then
     cmake -S . -B "$build" -G Ninja -DPELLTIDE_BENCH=ON -DCMAKE_BUILD_TYPE=Release >/dev/null
 fi
-cmake --build "$build" --target pelltide-settings make_bench_disc -- ${PELLTIDE_BUILD_QUIET:+--quiet}
+cmake --build "$build" --target pelltide-settings make_bench_disc make_hostile_disc -- \
+    ${PELLTIDE_BUILD_QUIET:+--quiet}
 ours=$(realpath "$build/bin/pelltide-settings")
 
 work=$(mktemp -d "${PELLTIDE_BENCH_WORK:-/tmp}/pelltide-bench-disc.XXXXXX")
 trap 'rm -rf "$work"' EXIT
+
+export QT_QPA_PLATFORM=offscreen
+hostile_met=1
+echo "== hostile file tables (3 runs each; slowest time, peak memory)"
+for kind in flooded unterminated; do
+    "$build/bin/make_hostile_disc" "$kind" "$work/$kind.iso"
+    for mode in inspect extract; do
+        worst_seconds=0
+        worst_rss=0
+        for ((run = 1; run <= 3; run++)); do
+            rm -rf "$work/hostile-out"
+            args=(--inspect "$work/$kind.iso")
+            [[ $mode == extract ]] && args=(--extract "$work/$kind.iso" "$work/hostile-out")
+            # Both refuse or report; only the time and the memory matter here.
+            /usr/bin/time -f "%e %M" -o "$work/time.txt" "$ours" "${args[@]}" >/dev/null 2>&1 || true
+            # The last line: a failed run's "Command exited with non-zero status" comes first.
+            read -r seconds rss < <(tail -n 1 "$work/time.txt")
+            worst_seconds=$(awk -v a="$seconds" -v b="$worst_seconds" 'BEGIN { print (a > b) ? a : b }')
+            ((rss > worst_rss)) && worst_rss=$rss
+        done
+        verdict=$(awk -v s="$worst_seconds" -v m="$worst_rss" \
+            'BEGIN { print (s < 2 && m < 128 * 1024) ? "met" : "MISSED" }')
+        [[ $verdict == met ]] || hostile_met=0
+        printf '  %-12s --%-7s %5.2f s  %6.1f MiB  (targets < 2 s, < 128 MiB: %s)\n' "$kind" "$mode" \
+            "$worst_seconds" "$(awk -v m="$worst_rss" 'BEGIN { print m / 1024 }')" "$verdict"
+    done
+    rm -f "$work/$kind.iso"
+done
+rm -rf "$work/hostile-out"
 
 echo "== writing the disc and its GCZ"
 "$build/bin/make_bench_disc" "$work/disc.iso"
@@ -44,7 +79,6 @@ ls -l "$work/disc.iso" "$work/disc.gcz"
 
 checksums() { (cd "$1" && find . -type f -print0 | sort -z | xargs -0 md5sum); }
 
-export QT_QPA_PLATFORM=offscreen
 # extract peer|ours <image> <folder> [runner ...]: one extraction, its output discarded.
 extract() {
     local who=$1 image=$2 folder=$3
@@ -118,5 +152,7 @@ echo "plain image: $plain (target <= 0.8: $(verdict "$plain" 0.8))"
 echo "GCZ image:   $gcz (target <= 0.5: $(verdict "$gcz" 0.5))"
 awk -v o="$ours_peak" -v p="$peer_peak" \
     'BEGIN { printf "peak memory: ours %.1f MiB (target < 32 MiB: %s), peer %.1f MiB\n", o / 1024, (o < 32 * 1024) ? "met" : "MISSED", p / 1024 }'
+echo "hostile file tables: $( ((hostile_met)) && echo "all targets met" || echo "a target MISSED (see above)")"
 
-awk -v a="$plain" -v b="$gcz" -v m="$ours_peak" 'BEGIN { exit !(a <= 0.8 && b <= 0.5 && m < 32 * 1024) }'
+awk -v a="$plain" -v b="$gcz" -v m="$ours_peak" -v h="$hostile_met" \
+    'BEGIN { exit !(a <= 0.8 && b <= 0.5 && m < 32 * 1024 && h) }'

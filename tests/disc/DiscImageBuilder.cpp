@@ -118,6 +118,13 @@ DiscBytes floodedFileTable(int depth, std::size_t folderNameLength, std::size_t 
     return rawFileTable(entries, names);
 }
 
+DiscBytes unterminatedNamesTable(std::size_t tableSize) {
+    const std::size_t count = tableSize / 2 / fileTableEntrySize;
+    std::vector<RawFileTableEntry> entries(count, RawFileTableEntry{false, 0, 0, 0});
+    entries[0] = {true, 0, 0, narrow(count)};
+    return rawFileTable(entries, DiscBytes(tableSize - count * fileTableEntrySize, 'n'));
+}
+
 struct DiscImageBuilder::Layout {
     std::uint32_t dolOffset = 0;
     std::uint32_t dolSize = 0;

@@ -73,6 +73,10 @@ DiscBytes rawFileTable(const std::vector<RawFileTableEntry>& entries, const Disc
 // named "f" as the remaining bytes hold, each one's path nearly the longest a path may be.
 DiscBytes floodedFileTable(int depth, std::size_t folderNameLength, std::size_t tableSize);
 
+// A crafted table of exactly `tableSize` bytes: entries fill half of it, and every name points
+// into the other half, which holds no NUL, so that no name ever ends.
+DiscBytes unterminatedNamesTable(std::size_t tableSize);
+
 // Where build() put a file's data.
 struct PlacedFile {
     std::string path;

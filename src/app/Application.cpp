@@ -3,8 +3,8 @@
 #include "app/CommandLine.h"
 #include "app/ConsoleOut.h"
 #include "app/DiagnosticModes.h"
+#include "app/ExtractSelfTest.h"
 #include "app/Languages.h"
-#include "app/StandIns.h"
 #include "app/ToolkitMessages.h"
 #include "disc/DiscConsole.h"
 #include "paths/AppPaths.h"
@@ -54,7 +54,7 @@ int runJob(Job job, const CommandLine& commandLine, bool hasDisplay) {
     case Job::Extract:
         return extractImage(commandLine.extractImage, commandLine.extractFolder);
     case Job::SelfTestExtract:
-        return runUnavailableMode("--selftest-extract");
+        return runExtractSelfTest(commandLine.selfTestExtractImage);
     default:
         break;
     }

@@ -11,6 +11,7 @@
 #include <QScreen>
 #include <QSettings>
 #include <QStatusBar>
+#include <QThread>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -141,7 +142,20 @@ void MainWindow::resizeEvent(QResizeEvent* event) {
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
+    // The worker writes through this window's flag and counters: stop it before the window
+    // can go away. It looks at the flag before every chunk, so the wait is short.
+    if (extractThread) {
+        cancelExtract.exchange(true);
+        extractThread->wait();
+    }
     if (geometryRestored)
         QSettings().setValue(geometryKey, saveGeometry());
     QMainWindow::closeEvent(event);
+}
+
+void MainWindow::changeEvent(QEvent* event) {
+    // Packs copied in while the player was in the file manager show up on return.
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        refreshTexturePacks();
+    QMainWindow::changeEvent(event);
 }

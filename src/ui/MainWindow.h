@@ -6,15 +6,19 @@
 #include <QHash>
 #include <QList>
 #include <QMainWindow>
+#include <atomic>
 #include <optional>
 
 class InfoButton;
 class KeyCaptureButton;
+class QCheckBox;
 class QComboBox;
 class QFormLayout;
 class QLabel;
+class QLineEdit;
 class QPushButton;
 class QTableWidget;
+class QThread;
 class SettingsPage;
 class SettingsTabs;
 struct Binding;
@@ -48,12 +52,16 @@ public:
 protected:
     void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private slots:
     void onSave();
     void onRevert();
     void onResetAll();
     void onPlay();
+    void onChooseImage();
+    void onChooseFolder();
+    void onExtract();
 
 private:
     // Rows
@@ -97,6 +105,20 @@ private:
 
     // Game tab
     QWidget* buildGameTab();
+    void addDataRow(SettingsPage* page, const Setting& setting);
+    QWidget* makeExtractRow();
+    void addOverlayRow(SettingsPage* page, const Setting& setting);
+    void updateDataStatus();
+    void showBesideGameStatus();
+    QString chooseExtractDestination(const QString& gameId, quint64 totalBytes);
+    void updateReleaseNote(const QString& gameId);
+    void addTextureSection(SettingsPage* page);
+    QWidget* addTexturesRow(SettingsPage* page, const Setting& setting);
+    void addTexturePackRow(SettingsPage* page, const Setting& setting);
+    QWidget* addTextureDumpRow(SettingsPage* page, const Setting& setting);
+    void refreshTexturePacks();
+    QString currentUserFolder() const;
+    void openFolder(const QString& path);
 
     // Launching the game
     void updatePlayButton();
@@ -110,6 +132,25 @@ private:
     QHash<QString, qsizetype> rowIndex;
     QHash<QString, InfoButton*> infoButtons;
     SettingsTabs* tabs = nullptr;
+    // Game tab
+    QLineEdit* dataEdit = nullptr;
+    QLabel* dataStatus = nullptr;
+    QWidget* extractRow = nullptr;
+    QPushButton* extractButton = nullptr;
+    // Set exactly while an extraction runs; the worker reads `cancelExtract` before each chunk.
+    QThread* extractThread = nullptr;
+    std::atomic<bool> cancelExtract{false};
+    QComboBox* languageCombo = nullptr;
+    QLabel* languageNote = nullptr;
+    QCheckBox* texturesCheck = nullptr;
+    QString texturesValue;
+    QLabel* texturePacksNote = nullptr;
+    QWidget* texturePackRow = nullptr;
+    QComboBox* texturePackCombo = nullptr;
+    QString texturePackValue;
+    bool texturePackFilling = false;
+    QCheckBox* textureDumpCheck = nullptr;
+    QString textureDumpValue;
     QTableWidget* advancedTable = nullptr;
     QPushButton* saveButton = nullptr;
     QPushButton* playButton = nullptr;

@@ -59,6 +59,8 @@ void MainWindow::refreshControls() {
         row.write(document.isSet(row.key) ? document.value(row.key) : row.defaultValue);
     refreshAdvancedTable();
     checkDuplicateBindings();
+    updateDataStatus();
+    refreshTexturePacks();
     loading = false;
 }
 
@@ -137,5 +139,6 @@ void MainWindow::onResetAll() {
     for (const SettingRow& row : std::as_const(rows))
         row.write(row.defaultValue);
     checkDuplicateBindings();
+    updateDataStatus();
     setDirty(true);
 }

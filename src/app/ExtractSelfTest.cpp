@@ -1,0 +1,164 @@
+#include "app/ExtractSelfTest.h"
+
+#include "app/ConsoleOut.h"
+#include "disc/DiscImage.h"
+#include "disc/Extraction.h"
+#include "ui/MainWindow.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDir>
+#include <QDirIterator>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTimer>
+
+namespace {
+
+// Often enough to answer each dialog well within one tick of the window's progress timer.
+constexpr int answerIntervalMs = 20;
+
+const QString dataKey = QStringLiteral("data");
+
+// Plays the player's part while the window's dialogs run their own event loops.
+struct DialogAnswerer {
+    explicit DialogAnswerer(QWidget& answered) : window(answered) {}
+
+    QWidget& window;
+    bool progressMoved = false;
+    bool cancelRequested = false;
+    QStringList captured;
+
+    void answer() {
+        for (QMessageBox* box : window.findChildren<QMessageBox*>()) {
+            if (!box->isVisible())
+                continue;
+            captured.append(box->text().section(QLatin1Char('\n'), 0, 0));
+            QAbstractButton* button = box->defaultButton();
+            if (!button)
+                button = box->button(QMessageBox::Ok);
+            if (button)
+                button->click();
+            return;
+        }
+        for (QProgressDialog* dialog : window.findChildren<QProgressDialog*>()) {
+            if (!dialog->isVisible() || dialog->value() <= 0)
+                continue;
+            progressMoved = true;
+            if (!cancelRequested)
+                continue;
+            for (QPushButton* button : dialog->findChildren<QPushButton*>())
+                button->click();
+        }
+    }
+};
+
+int countFiles(const QString& folder) {
+    int count = 0;
+    QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        it.next();
+        ++count;
+    }
+    return count;
+}
+
+} // namespace
+
+int runExtractSelfTest(const QString& imagePath) {
+    QTextStream& out = consoleOut();
+    // Keeps the extraction, and every other per-user folder, out of the player's own data.
+    QStandardPaths::setTestModeEnabled(true);
+
+    const DiscInfo disc = inspectDiscImage(imagePath);
+    if (!disc.usable) {
+        out << "FAIL: " << disc.message << '\n';
+        out.flush();
+        return 1;
+    }
+    const QString destination = defaultExtractFolder(disc.gameId);
+    if (!destination.contains(QLatin1String(".qttest"))) {
+        out << "FAIL: test mode did not move the extraction folder: " << destination << '\n';
+        out.flush();
+        return 1;
+    }
+    QDir(destination).removeRecursively();
+    const QString filesFolder = destination + QStringLiteral("/files");
+    const QFileInfo destinationInfo(destination);
+    const QString workingFolder = destinationInfo.path() + QStringLiteral("/.") +
+                                  destinationInfo.fileName() + QStringLiteral(".extracting");
+
+    QTemporaryDir scratch;
+    MainWindow window;
+    window.loadFile(scratch.filePath(QStringLiteral("pelltide.ini")));
+    window.show();
+    auto* button = window.findChild<QPushButton*>(QStringLiteral("extractFiles"));
+    if (!button) {
+        out << "FAIL: no Extract button\n";
+        out.flush();
+        return 1;
+    }
+    const QWidget* extractRow = button->parentWidget();
+
+    DialogAnswerer answerer(window);
+    QTimer timer;
+    timer.setInterval(answerIntervalMs);
+    QObject::connect(&timer, &QTimer::timeout, [&answerer] { answerer.answer(); });
+    timer.start();
+
+    bool passed = true;
+    const auto check = [&out, &passed](bool ok, const QString& label) {
+        out << (ok ? "ok   " : "FAIL ") << label << '\n';
+        out.flush();
+        passed = passed && ok;
+    };
+    const auto chooseImage = [&window, &imagePath] {
+        window.setControlValue(dataKey, imagePath);
+        QCoreApplication::processEvents();
+    };
+
+    check(extractRow->isHidden(), QStringLiteral("the button is hidden with no disc chosen"));
+    chooseImage();
+    check(!extractRow->isHidden(), QStringLiteral("the button shows for a usable image"));
+
+    button->click();
+    const int extracted = countFiles(filesFolder);
+    check(window.controlValue(dataKey) == filesFolder,
+          QStringLiteral("the field points at the extracted files: %1")
+              .arg(window.controlValue(dataKey)));
+    check(extracted == int(disc.fileCount),
+          QStringLiteral("%1 files extracted of %2").arg(extracted).arg(disc.fileCount));
+    check(answerer.progressMoved, QStringLiteral("the progress dialog moved"));
+    check(!QFileInfo::exists(workingFolder), QStringLiteral("no working folder left"));
+    check(extractRow->isHidden(), QStringLiteral("and hides again for the folder it made"));
+
+    answerer.captured.clear();
+    chooseImage();
+    button->click();
+    const QString firstText = answerer.captured.value(0);
+    check(window.controlValue(dataKey) == filesFolder && !answerer.captured.isEmpty() &&
+              firstText.contains(QLatin1String("already")),
+          QStringLiteral("a second extraction offers the first: \"%1\"").arg(firstText));
+
+    QDir(destination).removeRecursively();
+    answerer.captured.clear();
+    answerer.progressMoved = false;
+    answerer.cancelRequested = true;
+    chooseImage();
+    button->click();
+    check(answerer.progressMoved, QStringLiteral("the cancel landed during the extraction"));
+    check(!QFileInfo::exists(destination) && !QFileInfo::exists(workingFolder),
+          QStringLiteral("a cancel leaves neither the folder nor the working folder"));
+    check(window.controlValue(dataKey) == imagePath,
+          QStringLiteral("a cancel leaves the field on the image"));
+
+    timer.stop();
+    QDir(destination).removeRecursively();
+    out << (passed ? "PASS" : "FAIL") << '\n';
+    out.flush();
+    return passed ? 0 : 1;
+}

@@ -309,14 +309,16 @@ void GameTabTest::chooseFolder() {
 
     DialogAnswerer answerer(&window);
     QString start;
+    QFileDialog::FileMode mode = QFileDialog::AnyFile;
     answerer.onFileDialog = [&](QFileDialog* dialog) {
         start = dialog->directory().absolutePath();
-        QCOMPARE(dialog->fileMode(), QFileDialog::Directory);
+        mode = dialog->fileMode();
         DialogAnswerer::choose(dialog, chosen);
     };
     pageButton(window, QStringLiteral("Folder…"))->click();
     QCOMPARE(answerer.fileDialogTitles, QStringList{"Choose the folder holding the game's files"});
     QCOMPARE(start, folder.path());
+    QCOMPARE(mode, QFileDialog::Directory);
     QCOMPARE(dataLineEdit(window)->text(), chosen + rowSuffix);
     QVERIFY(!dataStatusLabel(window)->text().startsWith(QStringLiteral("✗ One level too high")));
 }

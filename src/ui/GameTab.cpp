@@ -41,6 +41,14 @@ bool holdsFilesFolder(const QString& folder) {
                              markerFile);
 }
 
+// A note whose row is laid out for more lines than its text takes keeps to the top of the
+// row, next to the control it explains, rather than floating in the middle.
+QLabel* makeTopNote(const QString& text) {
+    QLabel* note = makeNote(text);
+    note->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    return note;
+}
+
 QString formatText(const DiscInfo& info) {
     QString text = info.format == QLatin1String("raw") ? QStringLiteral("ISO") : info.format;
     if (info.nkit)
@@ -54,7 +62,7 @@ QWidget* MainWindow::buildGameTab() {
     auto* page = new SettingsPage;
     page->addSection(tr("Game files"));
     addDataRow(page, findSetting(QStringLiteral("data")));
-    dataStatus = makeNote(QString());
+    dataStatus = makeTopNote(QString());
     page->addFieldRow(dataStatus);
     page->addFieldRow(makeExtractRow());
 
@@ -62,16 +70,22 @@ QWidget* MainWindow::buildGameTab() {
 
     page->addSection(tr("Options"));
     languageCombo = addChoice(page, findSetting(QStringLiteral("language")));
-    languageNote = makeNote(QString());
+    languageNote = makeTopNote(QString());
     page->addFieldRow(languageNote);
     addSwitch(page, findSetting(QStringLiteral("unlock_all")));
     addSwitch(page, findSetting(QStringLiteral("discord")));
     addOverlayRow(page, findSetting(QStringLiteral("overlay")));
-    page->addFieldRow(makeNote(
+    page->addFieldRow(makeTopNote(
         tr("The menu opens as soon as the game starts. F1 opens and closes it while you play.")));
 
     page->addWideRow(buildAdvancedSection());
     page->addStretch();
+    // The window is sized to its pages once, before any file is loaded. Sized with the status
+    // lines filled in and the extract row showing, it has room for whatever a file turns out
+    // to name, and the page does not scroll; loading hides the row again unless it is needed.
+    updateDataStatus();
+    refreshTexturePacks();
+    extractRow->show();
     return page->wrapInScrollArea();
 }
 
@@ -117,9 +131,10 @@ QWidget* MainWindow::makeExtractRow() {
     layout->setContentsMargins(extractRowMargins);
     layout->setSpacing(extractRowSpacing);
     layout->addWidget(extractButton, 0, Qt::AlignTop);
-    layout->addWidget(makeNote(tr("Optional. The game plays from the image as it is; extracting "
-                                  "copies its files into a folder, so the image can be put away.")),
-                      1);
+    layout->addWidget(
+        makeTopNote(tr("Optional. The game plays from the image as it is; extracting "
+                       "copies its files into a folder, so the image can be put away.")),
+        1);
     extractRow->hide();
     return extractRow;
 }

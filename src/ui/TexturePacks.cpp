@@ -44,6 +44,9 @@ QWidget* checkBoxWithButton(QCheckBox* check, QWidget* infoButton, QPushButton* 
     leftLayout->addSpacing(checkBoxGap(check));
     leftLayout->addWidget(infoButton, 0, Qt::AlignVCenter);
     leftLayout->addStretch();
+    // As wide as its minimum, which the section sets so that the buttons line up; any room
+    // left over goes after the button.
+    left->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
 
     auto* outer = new QWidget;
     auto* layout = new QHBoxLayout(outer);
@@ -109,6 +112,7 @@ void MainWindow::addTexturePackRow(SettingsPage* page, const Setting& setting) {
     texturePacksNote = makeNote(QString());
     texturePacksNote->setObjectName(QStringLiteral("texturePacks"));
     texturePacksNote->setTextFormat(Qt::PlainText);
+    texturePacksNote->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     texturePackCombo = new QComboBox;
     texturePackCombo->setSizeAdjustPolicy(QComboBox::AdjustToContents);
 

@@ -2,6 +2,8 @@
 
 #include <QAbstractButton>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QLineEdit>
 #include <QProgressDialog>
 #include <QPushButton>
 
@@ -50,7 +52,16 @@ void DialogAnswerer::press(QMessageBox* box, const QString& text) {
 }
 
 void DialogAnswerer::choose(QFileDialog* dialog, const QString& path) {
-    dialog->selectFile(path);
+    // Typed rather than selected: the dialog fills its list in the background, and a selection
+    // made before the list is there can be undone by it. A folder dialog with nothing typed
+    // answers the folder it shows.
+    const QFileInfo chosen(path);
+    if (chosen.isDir()) {
+        dialog->setDirectory(path);
+    } else {
+        dialog->setDirectory(chosen.path());
+        dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(chosen.fileName());
+    }
     // As the Open button does; QFileDialog keeps its override of accept() protected.
     static_cast<QDialog*>(dialog)->accept();
 }

@@ -32,7 +32,7 @@ public:
     static void pressDefault(QMessageBox* box);
     // Clicks the box's button with this text; fails loudly when there is none.
     static void press(QMessageBox* box, const QString& text);
-    // Picks `path` in a file dialog and accepts it.
+    // Picks `path`, a file or a folder, in a file dialog and accepts it.
     static void choose(QFileDialog* dialog, const QString& path);
 
 private:

@@ -115,6 +115,10 @@ void MainWindow::onExtract() {
     // A progress dialog reports its closing as a cancel; this one closes because the work is over.
     dialog.disconnect(this);
     dialog.close();
+    // The loop ends before the worker only when the application is quitting: stop the copy
+    // rather than finish it.
+    if (!extractThread->isFinished())
+        cancelExtract = true;
     extractThread->wait();
     delete extractThread;
     extractThread = nullptr;

@@ -64,6 +64,7 @@ private slots:
     void cleanup();
     void listsPacks_data();
     void listsPacks();
+    void aLinkCycleInAPackIsCountedOnce();
     void aChosenPackStaysChosen_data();
     void aChosenPackStaysChosen();
     void choosingAPackMarksTheWindow();
@@ -189,6 +190,16 @@ void TexturePacksTest::listsPacks() {
     }
     QCOMPARE(noteLabel->textFormat(), Qt::PlainText);
     QCOMPARE(window->windowTitle(), "Pelltide Settings");
+}
+
+void TexturePacksTest::aLinkCycleInAPackIsCountedOnce() {
+    const QString pack = userPacks + QStringLiteral("/kits");
+    QVERIFY(touch(pack + QStringLiteral("/TEX1_HOME.PNG")));
+    QVERIFY(touch(pack + QStringLiteral("/away/tex1_away.dds")));
+    QVERIFY(touch(pack + QStringLiteral("/away/tex1_away_mip1.dds")));
+    QVERIFY(QFile::link(pack, pack + QStringLiteral("/away/back")));
+    openWindow();
+    QCOMPARE(texturePacksNoteOf(*window)->text(), "kits: 2 textures");
 }
 
 void TexturePacksTest::aChosenPackStaysChosen_data() {

@@ -3,6 +3,7 @@
 #include "app/ConsoleOut.h"
 #include "disc/DiscImage.h"
 #include "disc/Extraction.h"
+#include "disc/ExtractionPlaces.h"
 #include "ui/MainWindow.h"
 
 #include <QAbstractButton>
@@ -88,9 +89,7 @@ int runExtractSelfTest(const QString& imagePath) {
     }
     QDir(destination).removeRecursively();
     const QString filesFolder = destination + QStringLiteral("/files");
-    const QFileInfo destinationInfo(destination);
-    const QString workingFolder = destinationInfo.path() + QStringLiteral("/.") +
-                                  destinationInfo.fileName() + QStringLiteral(".extracting");
+    const QString workingFolder = extractionPlaces(destination).workingFolder;
 
     QTemporaryDir scratch;
     MainWindow window;

@@ -1,6 +1,7 @@
 #include "disc/DiscImage.h"
 #include "disc/DiscImageBuilder.h"
 #include "disc/Extraction.h"
+#include "disc/ExtractionPlaces.h"
 #include "ui/DialogAnswerer.h"
 #include "ui/GameFolderFixtures.h"
 #include "ui/GameTabWidgets.h"
@@ -39,8 +40,7 @@ int countFiles(const QString& folder) {
 }
 
 QString workingFolderOf(const QString& destination) {
-    const QFileInfo info(destination);
-    return info.path() + QStringLiteral("/.") + info.fileName() + QStringLiteral(".extracting");
+    return extractionPlaces(destination).workingFolder;
 }
 
 QStringList buttonTexts(const QMessageBox* box) {

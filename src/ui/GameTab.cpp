@@ -101,6 +101,7 @@ void MainWindow::addDataRow(SettingsPage* page, const Setting& setting) {
     folderButton->setToolTip(tr("Use a folder of files already extracted from the disc."));
 
     auto* field = new QWidget;
+    field->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     auto* layout = new QHBoxLayout(field);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(dataFieldSpacing);

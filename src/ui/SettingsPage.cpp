@@ -62,7 +62,10 @@ void SettingsPage::addRow(const QString& label, QWidget* field, QWidget* infoBut
     layout->addWidget(field);
     layout->addSpacing(checkBoxGap(field));
     layout->addWidget(infoButton, 0, Qt::AlignVCenter);
-    layout->addStretch();
+    // A field that asks for width (a path) gets the row's; any other keeps its natural width
+    // with the button right after it.
+    if (!(field->sizePolicy().horizontalPolicy() & QSizePolicy::ExpandFlag))
+        layout->addStretch();
     form->addRow(label, container);
 }
 

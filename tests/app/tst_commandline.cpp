@@ -152,7 +152,11 @@ void CommandLineTest::runsConsoleModes_data() {
         << QStringList{"--extract", "disc.iso"} << "unknown option: --extract\n" + usage << 2;
     QTest::newRow("languages win over paths")
         << QStringList{"--paths", "--langs"}
-        << QByteArray("no translations are built into this binary\n") << 0;
+        << QByteArray("  de  loaded  \"Display\" -> \"Anzeige\"\n"
+                      "  es  loaded  \"Display\" -> \"Pantalla\"\n"
+                      "  fr  loaded  \"Display\" -> \"Affichage\"\n"
+                      "\nPASS\n")
+        << 0;
 }
 
 void CommandLineTest::runsConsoleModes() {

@@ -30,6 +30,11 @@ DialogAnswerer::DialogAnswerer(QWidget* answered)
     timer.start();
 }
 
+DialogAnswerer::DialogAnswerer(QWidget* answered, const QString& buttonText)
+    : DialogAnswerer(answered) {
+    onMessageBox = [buttonText](QMessageBox* box) { press(box, buttonText); };
+}
+
 void DialogAnswerer::pressDefault(QMessageBox* box) {
     QAbstractButton* button = box->defaultButton();
     if (!button)
@@ -43,7 +48,7 @@ void DialogAnswerer::pressDefault(QMessageBox* box) {
 
 void DialogAnswerer::press(QMessageBox* box, const QString& text) {
     for (QAbstractButton* button : box->buttons()) {
-        if (button->text() == text) {
+        if (button->text().remove(QLatin1Char('&')) == text) {
             button->click();
             return;
         }
@@ -69,6 +74,7 @@ void DialogAnswerer::choose(QFileDialog* dialog, const QString& path) {
 void DialogAnswerer::tick() {
     if (QMessageBox* box = firstVisible<QMessageBox>(window)) {
         messages.append(box->text());
+        titles.append(box->windowTitle());
         icons.append(box->icon());
         onMessageBox(box);
         return;

@@ -15,6 +15,8 @@ class QProgressDialog;
 class DialogAnswerer : public QObject {
 public:
     explicit DialogAnswerer(QWidget* window);
+    // Answers every message box with its button of this text.
+    DialogAnswerer(QWidget* window, const QString& buttonText);
 
     // By default a message box gets its default button (else OK, else Cancel) and a file
     // dialog is cancelled.
@@ -24,13 +26,15 @@ public:
 
     // What the player saw, in order.
     QStringList messages;
+    QStringList titles;
     QList<QMessageBox::Icon> icons;
     QStringList fileDialogTitles;
     QStringList progressLabels;
     int progressDialogsSeen = 0;
 
     static void pressDefault(QMessageBox* box);
-    // Clicks the box's button with this text; fails loudly when there is none.
+    // Clicks the box's button with this text ("Yes" finds "&Yes"); fails loudly when there is
+    // none.
     static void press(QMessageBox* box, const QString& text);
     // Picks `path`, a file or a folder, in a file dialog and accepts it.
     static void choose(QFileDialog* dialog, const QString& path);

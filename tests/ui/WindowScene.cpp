@@ -1,5 +1,6 @@
 #include "WindowScene.h"
 
+#include "WindowTestSupport.h"
 #include "settings/Setting.h"
 
 #include <QAbstractButton>
@@ -14,23 +15,10 @@
 #include <QTest>
 #include <QTimer>
 
-namespace {
-
-constexpr int questionPollInterval = 10;
-
-} // namespace
-
 QString WindowScene::writeFile(const QString& name, const QByteArray& bytes) const {
     const QString path = folder.filePath(name);
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
-        qFatal("cannot write %s", qPrintable(path));
+    writeBytes(path, bytes);
     return path;
-}
-
-QByteArray WindowScene::readFile(const QString& path) const {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 void WindowScene::load(const QByteArray& bytes) {
@@ -42,7 +30,7 @@ QByteArray WindowScene::saved() {
     QString error;
     if (!window.saveTo(path, &error))
         qFatal("cannot save: %s", qPrintable(error));
-    return readFile(path);
+    return readBytes(path);
 }
 
 QWidget* WindowScene::showControlsPage(const QString& pageName) {
@@ -62,17 +50,6 @@ QWidget* WindowScene::showControlsPage(const QString& pageName) {
     if (!QTest::qWaitForWindowActive(&window))
         return nullptr;
     return page;
-}
-
-void answerNextQuestionWithYes() {
-    QTimer::singleShot(questionPollInterval, qApp, [] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box) {
-            answerNextQuestionWithYes();
-            return;
-        }
-        box->button(QMessageBox::Yes)->click();
-    });
 }
 
 QString gridPlaceOf(QWidget* page, const QString& title) {

@@ -17,7 +17,6 @@ public:
     bool isValid() const { return folder.isValid(); }
     // Writes `bytes` as `name` in the folder and returns its path.
     QString writeFile(const QString& name, const QByteArray& bytes) const;
-    QByteArray readFile(const QString& path) const;
     // Writes pelltide.ini and loads it into the window.
     void load(const QByteArray& bytes);
     // Saves the window into another file of the folder and returns what was written.
@@ -32,9 +31,6 @@ public:
 private:
     QTemporaryDir folder;
 };
-
-// Answers the next message box the window asks with Yes.
-void answerNextQuestionWithYes();
 
 // Where a group box titled `title` sits in the grid of `page`, as "row 1, column 0"; empty
 // when there is no such box in a grid.

@@ -1,5 +1,6 @@
 #include "KeyboardPageProbes.h"
 #include "WindowScene.h"
+#include "ui/DialogAnswerer.h"
 #include "ui/KeyCaptureButton.h"
 
 #include <QLabel>
@@ -100,7 +101,7 @@ void DuplicateBindingsTest::resetToDefaultsClearsTheMarks() {
     QVERIFY(page);
     QCOMPARE(markedKeys(page).size(), 2);
 
-    answerNextQuestionWithYes();
+    const DialogAnswerer yes(&scene.window, QStringLiteral("Yes"));
     QTest::mouseClick(pushButtonWithText(&scene.window, QStringLiteral("Reset to Defaults")),
                       Qt::LeftButton);
     QCOMPARE(markedKeys(page), QStringList());

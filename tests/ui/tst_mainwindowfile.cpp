@@ -2,6 +2,7 @@
 #include "disc/TmpfsMount.h"
 #include "settings/IniDocument.h"
 #include "settings/Schema.h"
+#include "ui/DialogAnswerer.h"
 #include "ui/MainWindow.h"
 
 #include <QComboBox>
@@ -149,7 +150,7 @@ void MainWindowFileTest::resetToDefaultsThenSaveSwitchesOffEveryRowKey() {
     MainWindow window;
     window.loadFile(iniPath());
     {
-        MessageBoxAnswerer yes(QStringLiteral("Yes"));
+        DialogAnswerer yes(&window, QStringLiteral("Yes"));
         button(window, QStringLiteral("Reset to Defaults"))->click();
         QCOMPARE(yes.titles, QStringList{QStringLiteral("Reset to Defaults")});
     }
@@ -165,9 +166,9 @@ void MainWindowFileTest::resetAskedAndDeclinedChangesNothing() {
     writeBytes(iniPath(), "[display]\nmsaa = 4\n");
     MainWindow window;
     window.loadFile(iniPath());
-    MessageBoxAnswerer no(QStringLiteral("No"));
+    DialogAnswerer no(&window, QStringLiteral("No"));
     button(window, QStringLiteral("Reset to Defaults"))->click();
-    QCOMPARE(no.texts.size(), 1);
+    QCOMPARE(no.messages.size(), 1);
     QCOMPARE(window.controlValue(QStringLiteral("msaa")), QStringLiteral("4"));
     QCOMPARE(window.windowTitle(), cleanTitle);
 }
@@ -204,10 +205,10 @@ void MainWindowFileTest::unreadableFileWarnsAndStartsEmpty() {
     // A folder where the file should be cannot be read as one.
     QVERIFY(QDir().mkdir(iniPath()));
     MainWindow window;
-    MessageBoxAnswerer ok;
+    DialogAnswerer ok(&window);
     window.loadFile(iniPath());
     QCOMPARE(ok.titles, QStringList{cleanTitle});
-    QVERIFY(ok.texts.value(0).startsWith(QStringLiteral("pelltide.ini: ")));
+    QVERIFY(ok.messages.value(0).startsWith(QStringLiteral("pelltide.ini: ")));
     QCOMPARE(window.controlValue(QStringLiteral("msaa")), QStringLiteral("1"));
     QCOMPARE(statusText(window), iniPath());
 }
@@ -230,10 +231,10 @@ void MainWindowFileTest::failedSaveKeepsTheOldFileAndTheState() {
     window.loadFile(path);
     QVERIFY(window.setControlValue(QStringLiteral("msaa"), QStringLiteral("1")));
     {
-        MessageBoxAnswerer ok;
+        DialogAnswerer ok(&window);
         button(window, QStringLiteral("Save"))->click();
-        QCOMPARE(ok.texts.size(), 1);
-        QVERIFY(ok.texts.first().startsWith(QStringLiteral("Could not save: %1: ").arg(path)));
+        QCOMPARE(ok.messages.size(), 1);
+        QVERIFY(ok.messages.first().startsWith(QStringLiteral("Could not save: %1: ").arg(path)));
     }
     QCOMPARE(readBytes(path), original);
     QCOMPARE(window.windowTitle(), dirtyTitle);
@@ -264,10 +265,10 @@ void MainWindowFileTest::changedOnDiskAsksBeforeSaving() {
     QVERIFY(window.setControlValue(QStringLiteral("msaa"), QStringLiteral("1")));
     writeBytes(iniPath(), "[display]\nmsaa = 4\naniso = 2\n");
 
-    MessageBoxAnswerer answerer(answer);
+    DialogAnswerer answerer(&window, answer);
     button(window, QStringLiteral("Save"))->click();
-    QCOMPARE(answerer.texts.size(), 1);
-    QVERIFY(answerer.texts.first().startsWith(iniPath() + QStringLiteral(" was changed")));
+    QCOMPARE(answerer.messages.size(), 1);
+    QVERIFY(answerer.messages.first().startsWith(iniPath() + QStringLiteral(" was changed")));
     QCOMPARE(readBytes(iniPath()), fileAfter);
     QCOMPARE(window.controlValue(QStringLiteral("msaa")), msaaAfter);
     QCOMPARE(window.windowTitle(), titleAfter);
@@ -275,7 +276,7 @@ void MainWindowFileTest::changedOnDiskAsksBeforeSaving() {
     // Once the window and the file agree again, saving asks nothing.
     if (answer != QStringLiteral("Cancel")) {
         button(window, QStringLiteral("Save"))->click();
-        QCOMPARE(answerer.texts.size(), 1);
+        QCOMPARE(answerer.messages.size(), 1);
     }
 }
 
@@ -291,9 +292,9 @@ void MainWindowFileTest::changedContentWithTheSameTimeIsNoticed() {
         file.write("1");
         QVERIFY(file.setFileTime(written, QFileDevice::FileModificationTime));
     }
-    MessageBoxAnswerer cancel(QStringLiteral("Cancel"));
+    DialogAnswerer cancel(&window, QStringLiteral("Cancel"));
     button(window, QStringLiteral("Save"))->click();
-    QCOMPARE(cancel.texts.size(), 1);
+    QCOMPARE(cancel.messages.size(), 1);
     QCOMPARE(readBytes(iniPath()), QByteArray("[display]\nmsaa = 1\n"));
 }
 
@@ -301,9 +302,9 @@ void MainWindowFileTest::fileCreatedElsewhereAfterSeedingIsNoticed() {
     MainWindow window;
     window.loadFile(iniPath());
     writeBytes(iniPath(), "[display]\nmsaa = 4\n");
-    MessageBoxAnswerer cancel(QStringLiteral("Cancel"));
+    DialogAnswerer cancel(&window, QStringLiteral("Cancel"));
     button(window, QStringLiteral("Save"))->click();
-    QCOMPARE(cancel.texts.size(), 1);
+    QCOMPARE(cancel.messages.size(), 1);
     QCOMPARE(readBytes(iniPath()), QByteArray("[display]\nmsaa = 4\n"));
 }
 

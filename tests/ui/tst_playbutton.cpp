@@ -1,5 +1,6 @@
 #include "WindowTestSupport.h"
 #include "paths/AppPaths.h"
+#include "ui/DialogAnswerer.h"
 #include "ui/MainWindow.h"
 
 #include <QPushButton>
@@ -120,10 +121,10 @@ void PlayButtonTest::gameRemovedAfterOpeningIsReported() {
     window.loadFile(iniPath());
     window.show();
     QFile::remove(gamePath());
-    MessageBoxAnswerer ok;
+    DialogAnswerer ok(&window);
     playButton(window)->click();
     QCOMPARE(ok.titles, QStringList{QStringLiteral("Play")});
-    QVERIFY(ok.texts.first().endsWith(
+    QVERIFY(ok.messages.first().endsWith(
         QStringLiteral(" is not in %1.").arg(QDir::toNativeSeparators(AppPaths::gameFolder()))));
     QVERIFY(!QFile::exists(iniPath()));
     QVERIFY(window.isVisible());
@@ -135,15 +136,15 @@ void PlayButtonTest::aFailedSaveDoesNotStartTheGame() {
     // A folder where the file should be makes every save fail.
     QVERIFY(QDir().mkdir(iniPath()));
     {
-        MessageBoxAnswerer ok;
+        DialogAnswerer ok(&window);
         window.loadFile(iniPath());
     }
     window.show();
     window.markDirty();
-    MessageBoxAnswerer ok;
+    DialogAnswerer ok(&window);
     playButton(window)->click();
-    QCOMPARE(ok.texts.size(), 1);
-    QVERIFY(ok.texts.first().startsWith(QStringLiteral("Could not save the settings first: ")));
+    QCOMPARE(ok.messages.size(), 1);
+    QVERIFY(ok.messages.first().startsWith(QStringLiteral("Could not save the settings first: ")));
     QTest::qWait(200);
     QVERIFY(!QFile::exists(recordPath()));
     QVERIFY(window.isVisible());
@@ -156,9 +157,9 @@ void PlayButtonTest::aGameThatFailsToStartLeavesTheWindowOpen() {
     window.loadFile(iniPath());
     window.show();
     window.markDirty();
-    MessageBoxAnswerer ok;
+    DialogAnswerer ok(&window);
     playButton(window)->click();
-    QCOMPARE(ok.texts,
+    QCOMPARE(ok.messages,
              QStringList{
                  QStringLiteral("Could not start %1.").arg(QDir::toNativeSeparators(gamePath()))});
     QVERIFY(QFile::exists(iniPath()));

@@ -5,187 +5,187 @@
     <name>AppPaths</name>
     <message>
         <source>%1 is not executable.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no es ejecutable.</translation>
     </message>
     <message>
         <source>%1 is not in %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no está en %2.</translation>
     </message>
 </context>
 <context>
     <name>DiscImage</name>
     <message>
         <source>There is no such file.</source>
-        <translation type="unfinished"></translation>
+        <translation>No existe ese archivo.</translation>
     </message>
     <message>
         <source>That is a folder, not a disc image.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es una carpeta, no una imagen de disco.</translation>
     </message>
     <message>
         <source>That is not a regular file.</source>
-        <translation type="unfinished"></translation>
+        <translation>No es un archivo normal.</translation>
     </message>
     <message>
         <source>The image could not be read past its header.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo leer la imagen más allá de su cabecera.</translation>
     </message>
     <message>
         <source>This is a readable disc image, but of another game (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Es una imagen de disco legible, pero de otro juego (%1).</translation>
     </message>
     <message>
         <source>Could not create %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo crear %1: %2</translation>
     </message>
     <message>
         <source>Could not write %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo escribir %1: %2</translation>
     </message>
     <message>
         <source>%1 already exists. Extracting only ever writes a new folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ya existe. La extracción solo escribe en una carpeta nueva.</translation>
     </message>
     <message>
         <source>The image ends before the end of %1. It is truncated or damaged.</source>
-        <translation type="unfinished"></translation>
+        <translation>La imagen termina antes del final de %1. Está truncada o dañada.</translation>
     </message>
     <message>
         <source>The image names a file &quot;%1&quot;, which cannot be written safely. No copy of this game has one; the image is damaged or has been altered.</source>
-        <translation type="unfinished"></translation>
+        <translation>La imagen contiene un archivo llamado &quot;%1&quot; que no se puede escribir de forma segura. Ninguna copia de este juego lo tiene: la imagen está dañada o ha sido modificada.</translation>
     </message>
     <message>
         <source>There is not enough free space there: the game&apos;s files need %1 MB and the drive has %2 MB free.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay suficiente espacio libre en esa ubicación: los archivos del juego necesitan %1 MB y la unidad tiene %2 MB libres.</translation>
     </message>
     <message>
         <source>Another extraction into %1 is running.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ya hay otra extracción en curso en %1.</translation>
     </message>
     <message>
         <source>Could not move the extracted files into %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudieron mover los archivos extraídos a %1.</translation>
     </message>
     <message>
         <source>The image&apos;s header describes a program far larger than this game&apos;s. It is damaged.</source>
-        <translation type="unfinished"></translation>
+        <translation>La cabecera de la imagen describe un programa mucho más grande que el de este juego. Está dañada.</translation>
     </message>
 </context>
 <context>
     <name>HelpText</name>
     <message>
         <source>Technical details</source>
-        <translation type="unfinished"></translation>
+        <translation>Detalles técnicos</translation>
     </message>
     <message>
         <source>The setting&apos;s own documentation, as shipped with the game:</source>
-        <translation type="unfinished"></translation>
+        <translation>La documentación del propio ajuste, tal como viene con el juego:</translation>
     </message>
     <message>
         <source>In pelltide.ini: &lt;b&gt;%1&lt;/b&gt; &amp;nbsp;&amp;nbsp; As a variable: &lt;b&gt;%2&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>En pelltide.ini: &lt;b&gt;%1&lt;/b&gt; &amp;nbsp;&amp;nbsp; Como variable: &lt;b&gt;%2&lt;/b&gt;</translation>
     </message>
 </context>
 <context>
     <name>InfoButton</name>
     <message>
         <source>What this setting does</source>
-        <translation type="unfinished"></translation>
+        <translation>Qué hace este ajuste</translation>
     </message>
 </context>
 <context>
     <name>KeyCaptureButton</name>
     <message>
         <source>No SDL scancode for that key. Try another.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esa tecla no tiene scancode de SDL. Pruebe con otra.</translation>
     </message>
     <message>
         <source>press a key…</source>
-        <translation type="unfinished"></translation>
+        <translation>pulse una tecla…</translation>
     </message>
     <message>
         <source>(unbound)</source>
-        <translation type="unfinished"></translation>
+        <translation>(sin asignar)</translation>
     </message>
 </context>
 <context>
     <name>MainWindow</name>
     <message>
         <source>Display</source>
-        <translation type="unfinished"></translation>
+        <translation>Pantalla</translation>
     </message>
     <message>
         <source>Brindlecup (Europe)</source>
-        <translation type="unfinished"></translation>
+        <translation>Brindlecup (Europa)</translation>
     </message>
     <message>
         <source>Pelltide (Japan)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pelltide (Japón)</translation>
     </message>
     <message>
         <source>Pelltide (USA)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pelltide (EE. UU.)</translation>
     </message>
     <message>
         <source>Advanced</source>
-        <translation type="unfinished"></translation>
+        <translation>Avanzado</translation>
     </message>
     <message>
         <source>Everything else the file says, so editing it here loses nothing. A row that is switched off in the file starts empty; give it a value and saving turns it on, clear the value and saving comments it out again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Todo lo demás que contiene el archivo, para que al editarlo aquí no se pierda nada. Una fila desactivada en el archivo aparece vacía: si le da un valor, al guardar se activa; si borra el valor, al guardar se vuelve a comentar.</translation>
     </message>
     <message>
         <source>Setting</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajuste</translation>
     </message>
     <message>
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor</translation>
     </message>
     <message>
         <source>State</source>
-        <translation type="unfinished"></translation>
+        <translation>Estado</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitar</translation>
     </message>
     <message>
         <source>new</source>
-        <translation type="unfinished"></translation>
+        <translation>nuevo</translation>
     </message>
     <message>
         <source>on</source>
-        <translation type="unfinished"></translation>
+        <translation>activo</translation>
     </message>
     <message>
         <source>off</source>
-        <translation type="unfinished"></translation>
+        <translation>inactivo</translation>
     </message>
     <message>
         <source>off (suggests %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>inactivo (sugiere %1)</translation>
     </message>
     <message>
         <source>Music, effects and commentary volumes are the game&apos;s own settings, and live in its options screen rather than here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los volúmenes de la música, los efectos y los comentarios son ajustes del propio juego: se cambian en su pantalla de opciones, no aquí.</translation>
     </message>
     <message>
         <source>Troubleshooting</source>
-        <translation type="unfinished"></translation>
+        <translation>Solución de problemas</translation>
     </message>
     <message>
         <source>%1, %2</source>
         <comment>controller group, then the button in it</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2</translation>
     </message>
     <message>
         <source>Choose which button on your controller each GameCube button should come from.</source>
-        <translation type="unfinished"></translation>
+        <translation>Elija qué botón de su mando corresponde a cada botón de GameCube.</translation>
     </message>
     <message>
         <source>The names are SDL&apos;s, and they are positions on SDL&apos;s idea of a
@@ -195,109 +195,118 @@ controller rather than whatever your own controller prints on itself:
 There is nothing here to press because Qt has no controller API. Run the
 game with the pad probe switched on to see the bindings that are actually
 in force, which is also the answer to &quot;what are my controls&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los nombres son los de SDL y son posiciones en el mando genérico que
+imagina SDL, no lo que lleve impreso su propio mando: `a` es el botón
+frontal inferior de cualquier mando, esté donde esté su etiqueta.
+
+Aquí no hay nada que pulsar porque Qt no tiene una API para mandos.
+Ejecute el juego con el diagnóstico de mandos activado para ver las
+asignaciones que están realmente en vigor, que es también la respuesta
+a &quot;¿cuáles son mis controles?&quot;.</translation>
     </message>
     <message>
         <source>%1 (from the file)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (del archivo)</translation>
     </message>
     <message>
         <source>Buttons</source>
-        <translation type="unfinished"></translation>
+        <translation>Botones</translation>
     </message>
     <message>
         <source>Sticks and triggers</source>
-        <translation type="unfinished"></translation>
+        <translation>Palancas y gatillos</translation>
     </message>
     <message>
         <source>Reset Controller</source>
-        <translation type="unfinished"></translation>
+        <translation>Restablecer mando</translation>
     </message>
     <message>
         <source>Renders %1 rows.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se renderizan %1 líneas.</translation>
     </message>
     <message>
         <source>%1 (not on this computer)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (no disponible en este equipo)</translation>
     </message>
     <message>
         <source>%1 (experimental)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (experimental)</translation>
     </message>
     <message>
         <source>Resolution and quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Resolución y calidad</translation>
     </message>
     <message>
         <source>Frame pacing</source>
-        <translation type="unfinished"></translation>
+        <translation>Ritmo de fotogramas</translation>
     </message>
     <message>
         <source>Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Ventana</translation>
     </message>
     <message>
         <source>Automatic (Steam Deck, 1280×800)</source>
-        <translation type="unfinished"></translation>
+        <translation>Automática (Steam Deck, 1280×800)</translation>
     </message>
     <message>
         <source>Automatic (follows the window)</source>
-        <translation type="unfinished"></translation>
+        <translation>Automática (según la ventana)</translation>
     </message>
     <message>
         <source>Custom…</source>
-        <translation type="unfinished"></translation>
+        <translation>Personalizada…</translation>
     </message>
     <message>
         <source>×</source>
-        <translation type="unfinished"></translation>
+        <translation>×</translation>
     </message>
     <message>
         <source>The height is exact. The width follows the aspect ratio.</source>
-        <translation type="unfinished"></translation>
+        <translation>La altura es exacta. El ancho depende de la relación de aspecto.</translation>
     </message>
     <message>
         <source>Follow my display</source>
-        <translation type="unfinished"></translation>
+        <translation>Según mi pantalla</translation>
     </message>
     <message>
         <source> Hz</source>
-        <translation type="unfinished"></translation>
+        <translation> Hz</translation>
     </message>
     <message>
         <source>No limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin límite</translation>
     </message>
     <message>
         <source>Match the window</source>
-        <translation type="unfinished"></translation>
+        <translation>Igual que la ventana</translation>
     </message>
     <message>
         <source>width : height</source>
-        <translation type="unfinished"></translation>
+        <translation>ancho : alto</translation>
     </message>
     <message>
         <source>Extracting the game&apos;s files… %1 of %2 MB</source>
-        <translation type="unfinished"></translation>
+        <translation>Extrayendo los archivos del juego… %1 de %2 MB</translation>
     </message>
     <message>
         <source>Extract Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Extraer archivos</translation>
     </message>
     <message>
         <source>Extracting the game&apos;s files…</source>
-        <translation type="unfinished"></translation>
+        <translation>Extrayendo los archivos del juego…</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>The game&apos;s files could not be extracted, and nothing was left behind.
 
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudieron extraer los archivos del juego. No ha quedado ningún archivo a medias.
+
+%1</translation>
     </message>
     <message>
         <source>The game&apos;s files are in:
@@ -305,7 +314,11 @@ in force, which is also the answer to &quot;what are my controls&quot;.</source>
 %1
 
 The game now uses that folder, so the image can be moved or deleted. The change is kept when you save.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los archivos del juego están en:
+
+%1
+
+Ahora el juego usa esa carpeta, así que la imagen se puede mover o eliminar. El cambio se conservará al guardar.</translation>
     </message>
     <message>
         <source>This disc has already been extracted to:
@@ -313,15 +326,19 @@ The game now uses that folder, so the image can be moved or deleted. The change 
 %1
 
 Use that folder?</source>
-        <translation type="unfinished"></translation>
+        <translation>Este disco ya se extrajo en:
+
+%1
+
+¿Usar esa carpeta?</translation>
     </message>
     <message>
         <source>Use It</source>
-        <translation type="unfinished"></translation>
+        <translation>Usarla</translation>
     </message>
     <message>
         <source>%1 already exists, and it is not an extraction of this disc. Extracting only ever makes a new folder, so choose another place.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ya existe y no es una extracción de este disco. La extracción siempre crea una carpeta nueva, así que elija otra ubicación.</translation>
     </message>
     <message>
         <source>Copy the game&apos;s files out of the disc image into this folder?
@@ -329,123 +346,127 @@ Use that folder?</source>
 %1
 
 They take %2 MB. The image itself is not changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Copiar los archivos del juego de la imagen de disco a esta carpeta?
+
+%1
+
+Ocupan %2 MB. La imagen en sí no se modifica.</translation>
     </message>
     <message>
         <source>Extract</source>
-        <translation type="unfinished"></translation>
+        <translation>Extraer</translation>
     </message>
     <message>
         <source>Choose Another Folder…</source>
-        <translation type="unfinished"></translation>
+        <translation>Elegir otra carpeta…</translation>
     </message>
     <message>
         <source>Choose where to put the game&apos;s files</source>
-        <translation type="unfinished"></translation>
+        <translation>Elegir dónde guardar los archivos del juego</translation>
     </message>
     <message>
         <source>Game files</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos del juego</translation>
     </message>
     <message>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Opciones</translation>
     </message>
     <message>
         <source>The menu opens as soon as the game starts. F1 opens and closes it while you play.</source>
-        <translation type="unfinished"></translation>
+        <translation>El menú se abre en cuanto se inicia el juego. F1 lo abre y lo cierra mientras juega.</translation>
     </message>
     <message>
         <source>Found automatically</source>
-        <translation type="unfinished"></translation>
+        <translation>Detección automática</translation>
     </message>
     <message>
         <source>Disc Image…</source>
-        <translation type="unfinished"></translation>
+        <translation>Imagen de disco…</translation>
     </message>
     <message>
         <source>Play straight from your disc image.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jugar directamente desde su imagen de disco.</translation>
     </message>
     <message>
         <source>Folder…</source>
-        <translation type="unfinished"></translation>
+        <translation>Carpeta…</translation>
     </message>
     <message>
         <source>Use a folder of files already extracted from the disc.</source>
-        <translation type="unfinished"></translation>
+        <translation>Usar una carpeta con archivos ya extraídos del disco.</translation>
     </message>
     <message>
         <source>Extract Files…</source>
-        <translation type="unfinished"></translation>
+        <translation>Extraer archivos…</translation>
     </message>
     <message>
         <source>Optional. The game plays from the image as it is; extracting copies its files into a folder, so the image can be put away.</source>
-        <translation type="unfinished"></translation>
+        <translation>Opcional. El juego funciona con la imagen tal cual; al extraerla, sus archivos se copian a una carpeta y la imagen deja de hacer falta.</translation>
     </message>
     <message>
         <source>GameCube disc images (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Imágenes de disco de GameCube (%1)</translation>
     </message>
     <message>
         <source>ISO or GCM image, NKit included (*.iso *.gcm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Imagen ISO o GCM, también NKit (*.iso *.gcm)</translation>
     </message>
     <message>
         <source>Compressed ISO (*.ciso)</source>
-        <translation type="unfinished"></translation>
+        <translation>ISO comprimida (*.ciso)</translation>
     </message>
     <message>
         <source>Dolphin GCZ (*.gcz)</source>
-        <translation type="unfinished"></translation>
+        <translation>GCZ de Dolphin (*.gcz)</translation>
     </message>
     <message>
         <source>All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos los archivos (*)</translation>
     </message>
     <message>
         <source>Choose your Pelltide disc image</source>
-        <translation type="unfinished"></translation>
+        <translation>Elegir la imagen de disco de Pelltide</translation>
     </message>
     <message>
         <source>Choose the folder holding the game&apos;s files</source>
-        <translation type="unfinished"></translation>
+        <translation>Elegir la carpeta con los archivos del juego</translation>
     </message>
     <message>
         <source>✓ %1, from a disc image (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>✓ %1, desde una imagen de disco (%2).</translation>
     </message>
     <message>
         <source>✓ This is the right folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>✓ Esta es la carpeta correcta.</translation>
     </message>
     <message>
         <source>✓ %1, from an extracted disc.</source>
-        <translation type="unfinished"></translation>
+        <translation>✓ %1, desde un disco extraído.</translation>
     </message>
     <message>
         <source>✗ There is no such file or folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>✗ No existe ese archivo o carpeta.</translation>
     </message>
     <message>
         <source>✗ One level too high: the files folder inside this one is the one to choose.</source>
-        <translation type="unfinished"></translation>
+        <translation>✗ Un nivel por encima: elija la carpeta files que hay dentro de esta.</translation>
     </message>
     <message>
         <source>✗ No game files here. Look for the folder with common.ini in it.</source>
-        <translation type="unfinished"></translation>
+        <translation>✗ Aquí no hay archivos del juego. Busque la carpeta que contiene common.ini.</translation>
     </message>
     <message>
         <source>✗ There is no game disc beside the game, and it cannot start without one. Choose your disc image.</source>
-        <translation type="unfinished"></translation>
+        <translation>✗ No hay ningún disco junto al juego, y no puede iniciarse sin él. Elija su imagen de disco.</translation>
     </message>
     <message>
         <source>The game will use %1, which is beside it.</source>
-        <translation type="unfinished"></translation>
+        <translation>El juego usará %1, que está junto a él.</translation>
     </message>
     <message>
         <source>Click a binding and press the key you want. Escape cancels.</source>
-        <translation type="unfinished"></translation>
+        <translation>Haga clic en una asignación y pulse la tecla que desee. Esc cancela.</translation>
     </message>
     <message>
         <source>Bindings are stored as SDL scancode names, which are physical key
@@ -456,582 +477,594 @@ and it is the letter that gets written, Qt cannot see the position.
 Keys with no name, the Command and Menu keys, media keys, and anything
 your layout only produces with a modifier, are refused rather than
 guessed at.</source>
-        <translation type="unfinished"></translation>
+        <translation>Las asignaciones se guardan como nombres de scancode de SDL, que son
+posiciones físicas de las teclas y no letras. Con una distribución de
+EE. UU. o del Reino Unido, lo que se pulsa es lo que se guarda. Con
+AZERTY o Dvorak, la posición y la letra no coinciden, y lo que se
+escribe es la letra: Qt no puede ver la posición.
+
+Las teclas sin nombre, las teclas Comando y Menú, las teclas multimedia
+y todo lo que su distribución solo produce con un modificador se
+rechazan en lugar de adivinarse.</translation>
     </message>
     <message>
         <source>Reset Keyboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Restablecer teclado</translation>
     </message>
     <message>
         <source>Click, then press the key for %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Haga clic y pulse la tecla para %1.</translation>
     </message>
     <message>
         <source>%1 is used by more than one control. The game takes the first one it reads, so the others will not work.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 se usa en más de un control. El juego toma el primero que lee, así que los demás no funcionarán.</translation>
     </message>
     <message>
         <source>Pelltide Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuración de Pelltide</translation>
     </message>
     <message>
         <source>Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Audio</translation>
     </message>
     <message>
         <source>Keyboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Teclado</translation>
     </message>
     <message>
         <source>Controller</source>
-        <translation type="unfinished"></translation>
+        <translation>Mando</translation>
     </message>
     <message>
         <source>Controls</source>
-        <translation type="unfinished"></translation>
+        <translation>Controles</translation>
     </message>
     <message>
         <source>Game</source>
-        <translation type="unfinished"></translation>
+        <translation>Juego</translation>
     </message>
     <message>
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation>Jugar</translation>
     </message>
     <message>
         <source>Reset to Defaults</source>
-        <translation type="unfinished"></translation>
+        <translation>Restablecer valores</translation>
     </message>
     <message>
         <source>Revert</source>
-        <translation type="unfinished"></translation>
+        <translation>Revertir</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar</translation>
     </message>
     <message>
         <source>Pelltide Settings (unsaved changes)</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuración de Pelltide (cambios sin guardar)</translation>
     </message>
     <message>
         <source>%1 (new, from %2 when you save)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (nuevo, se creará a partir de %2 al guardar)</translation>
     </message>
     <message>
         <source>%1 (new, created when you save)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (nuevo, se creará al guardar)</translation>
     </message>
     <message>
         <source>%1 was changed by another program after it was opened here.
 
 Reload it to keep what that program wrote (your changes here are dropped), or overwrite it with the settings in this window?</source>
-        <translation type="unfinished"></translation>
+        <translation>Otro programa ha modificado %1 después de que se abriera aquí.
+
+¿Recargarlo para conservar lo que escribió ese programa (se descartarán los cambios hechos aquí) o sobrescribirlo con los ajustes de esta ventana?</translation>
     </message>
     <message>
         <source>Reload</source>
-        <translation type="unfinished"></translation>
+        <translation>Recargar</translation>
     </message>
     <message>
         <source>Overwrite</source>
-        <translation type="unfinished"></translation>
+        <translation>Sobrescribir</translation>
     </message>
     <message>
         <source>Could not save: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo guardar: %1</translation>
     </message>
     <message>
         <source>Saved to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardado en %1</translation>
     </message>
     <message>
         <source>Put every setting in this window back to the way it came?
 
 Anything under Advanced is left alone: those are not this window&apos;s to reset. Nothing is written until you press Save.</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Devolver todos los ajustes de esta ventana a sus valores originales?
+
+Lo que hay en Avanzado no se modifica: no le corresponde a esta ventana restablecerlo. No se escribe nada hasta que pulse Guardar.</translation>
     </message>
     <message>
         <source>Save and start %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar e iniciar %1.</translation>
     </message>
     <message>
         <source>Could not save the settings first: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo guardar la configuración antes de iniciar: %1</translation>
     </message>
     <message>
         <source>Could not start %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo iniciar %1.</translation>
     </message>
     <message>
         <source>Read by the European and Japanese releases.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lo usan las versiones europea y japonesa.</translation>
     </message>
     <message>
         <source>This copy is the European release, so this applies.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta copia es la versión europea, así que se aplica.</translation>
     </message>
     <message>
         <source>This copy is the Japanese release, so this applies.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta copia es la versión japonesa, así que se aplica.</translation>
     </message>
     <message>
         <source>This copy is the %1 release, which has one language of its own.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta copia es la versión %1, que tiene un único idioma propio.</translation>
     </message>
     <message>
         <source>American</source>
-        <translation type="unfinished"></translation>
+        <translation>estadounidense</translation>
     </message>
     <message>
         <source>%1: 1 texture</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: 1 textura</translation>
     </message>
     <message>
         <source>%1: %2 textures</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 texturas</translation>
     </message>
     <message>
         <source>Texture packs</source>
-        <translation type="unfinished"></translation>
+        <translation>Paquetes de texturas</translation>
     </message>
     <message>
         <source>Open Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir carpeta</translation>
     </message>
     <message>
         <source>No packs yet. Each pack goes in a folder of its own in the textures folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aún no hay paquetes. Cada paquete va en su propia carpeta dentro de la carpeta textures.</translation>
     </message>
     <message>
         <source>All packs</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos los paquetes</translation>
     </message>
     <message>
         <source>%1 (not found)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (no encontrado)</translation>
     </message>
     <message>
         <source>Could not create %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo crear %1.</translation>
     </message>
 </context>
 <context>
     <name>Schema</name>
     <message>
         <source>Face buttons</source>
-        <translation type="unfinished"></translation>
+        <translation>Botones frontales</translation>
     </message>
     <message>
         <source>Shoulders and Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Gatillos y Start</translation>
     </message>
     <message>
         <source>D-pad</source>
-        <translation type="unfinished"></translation>
+        <translation>Cruceta</translation>
     </message>
     <message>
         <source>Control stick</source>
-        <translation type="unfinished"></translation>
+        <translation>Palanca de control</translation>
     </message>
     <message>
         <source>C-stick</source>
-        <translation type="unfinished"></translation>
+        <translation>Palanca C</translation>
     </message>
     <message>
         <source>Up</source>
         <comment>d-pad or stick direction</comment>
-        <translation type="unfinished"></translation>
+        <translation>Arriba</translation>
     </message>
     <message>
         <source>Down</source>
         <comment>d-pad or stick direction</comment>
-        <translation type="unfinished"></translation>
+        <translation>Abajo</translation>
     </message>
     <message>
         <source>Left</source>
         <comment>d-pad or stick direction</comment>
-        <translation type="unfinished"></translation>
+        <translation>Izquierda</translation>
     </message>
     <message>
         <source>Right</source>
         <comment>d-pad or stick direction</comment>
-        <translation type="unfinished"></translation>
+        <translation>Derecha</translation>
     </message>
     <message>
         <source>Render resolution</source>
-        <translation type="unfinished"></translation>
+        <translation>Resolución interna</translation>
     </message>
     <message>
         <source>The resolution the game renders at, independent of your window size. Higher is sharper and costs graphics performance.</source>
-        <translation type="unfinished"></translation>
+        <translation>La resolución a la que renderiza el juego, independiente del tamaño de la ventana. Cuanto más alta, más nítida, pero consume más rendimiento gráfico.</translation>
     </message>
     <message>
         <source>Anti-aliasing</source>
-        <translation type="unfinished"></translation>
+        <translation>Antialiasing</translation>
     </message>
     <message>
         <source>Multisampling, which smooths the stepped edges on high-contrast lines like the goal net. Costs some graphics performance.</source>
-        <translation type="unfinished"></translation>
+        <translation>Multimuestreo, que suaviza los bordes dentados de las líneas de alto contraste, como la red de la portería. Consume algo de rendimiento gráfico.</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Desactivado</translation>
     </message>
     <message>
         <source>On (4x)</source>
-        <translation type="unfinished"></translation>
+        <translation>Activado (4x)</translation>
     </message>
     <message>
         <source>Texture filtering</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtrado de texturas</translation>
     </message>
     <message>
         <source>Anisotropic filtering, which keeps textures sharp at grazing angles, so the far half of the pitch keeps its grain. Nearly free.</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtrado anisotrópico, que mantiene nítidas las texturas vistas en ángulos muy oblicuos, para que la mitad lejana del campo conserve su detalle. Apenas afecta al rendimiento.</translation>
     </message>
     <message>
         <source>Off (as the console)</source>
-        <translation type="unfinished"></translation>
+        <translation>Desactivado (como la consola)</translation>
     </message>
     <message>
         <source>2x</source>
-        <translation type="unfinished"></translation>
+        <translation>2x</translation>
     </message>
     <message>
         <source>4x</source>
-        <translation type="unfinished"></translation>
+        <translation>4x</translation>
     </message>
     <message>
         <source>8x</source>
-        <translation type="unfinished"></translation>
+        <translation>8x</translation>
     </message>
     <message>
         <source>16x</source>
-        <translation type="unfinished"></translation>
+        <translation>16x</translation>
     </message>
     <message>
         <source>Frame rate limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Límite de FPS</translation>
     </message>
     <message>
         <source>Caps the frame rate. Lower it to reduce heat, fan noise and power draw on a laptop.</source>
-        <translation type="unfinished"></translation>
+        <translation>Limita los fotogramas por segundo. Un límite más bajo reduce el calor, el ruido del ventilador y el consumo en un portátil.</translation>
     </message>
     <message>
         <source>Vertical sync</source>
-        <translation type="unfinished"></translation>
+        <translation>Sincronización vertical</translation>
     </message>
     <message>
         <source>Synchronises each frame with your display&apos;s refresh, so the image cannot tear into two mismatched halves as the camera pans.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sincroniza cada fotograma con la frecuencia de actualización de la pantalla, para que la imagen no se parta en dos mitades desajustadas cuando la cámara se desplaza.</translation>
     </message>
     <message>
         <source>On (steadiest)</source>
-        <translation type="unfinished"></translation>
+        <translation>Activada (más estable)</translation>
     </message>
     <message>
         <source>Relaxed (more responsive)</source>
-        <translation type="unfinished"></translation>
+        <translation>Relajada (menos latencia)</translation>
     </message>
     <message>
         <source>Aspect ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>Relación de aspecto</translation>
     </message>
     <message>
         <source>The aspect ratio the game renders for. Leave it following the window unless the image looks stretched.</source>
-        <translation type="unfinished"></translation>
+        <translation>La relación de aspecto para la que renderiza el juego. Déjela igual que la ventana salvo que la imagen se vea estirada.</translation>
     </message>
     <message>
         <source>Graphics API</source>
-        <translation type="unfinished"></translation>
+        <translation>API gráfica</translation>
     </message>
     <message>
         <source>Which graphics API the game renders through. Automatic picks the right one for your system; change it only to work around a driver problem.</source>
-        <translation type="unfinished"></translation>
+        <translation>La API gráfica con la que renderiza el juego. Automática elige la adecuada para su sistema; cámbiela solo para sortear un problema de controladores.</translation>
     </message>
     <message>
         <source>Automatic (recommended)</source>
-        <translation type="unfinished"></translation>
+        <translation>Automática (recomendada)</translation>
     </message>
     <message>
         <source>Direct3D 12</source>
-        <translation type="unfinished"></translation>
+        <translation>Direct3D 12</translation>
     </message>
     <message>
         <source>Vulkan</source>
-        <translation type="unfinished"></translation>
+        <translation>Vulkan</translation>
     </message>
     <message>
         <source>Metal</source>
-        <translation type="unfinished"></translation>
+        <translation>Metal</translation>
     </message>
     <message>
         <source>OpenGL</source>
-        <translation type="unfinished"></translation>
+        <translation>OpenGL</translation>
     </message>
     <message>
         <source>OpenGL ES</source>
-        <translation type="unfinished"></translation>
+        <translation>OpenGL ES</translation>
     </message>
     <message>
         <source>Fullscreen</source>
-        <translation type="unfinished"></translation>
+        <translation>Pantalla completa</translation>
     </message>
     <message>
         <source>Whether the game starts fullscreen. F11 toggles it at any time, so this only sets the initial state.</source>
-        <translation type="unfinished"></translation>
+        <translation>Si el juego se inicia en pantalla completa. F11 la activa o desactiva en cualquier momento, así que esto solo fija el estado inicial.</translation>
     </message>
     <message>
         <source>Automatic (fullscreen in Steam&apos;s Game Mode)</source>
-        <translation type="unfinished"></translation>
+        <translation>Automática (pantalla completa en el modo de juego de Steam)</translation>
     </message>
     <message>
         <source>On</source>
-        <translation type="unfinished"></translation>
+        <translation>Activado</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausa</translation>
     </message>
     <message>
         <source>Pause when you click away from the game</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausar al cambiar a otra ventana</translation>
     </message>
     <message>
         <source>Suspends the game when the window loses focus, rather than letting it run in the background.</source>
-        <translation type="unfinished"></translation>
+        <translation>Detiene el juego cuando la ventana pierde el foco, en lugar de dejar que siga en segundo plano.</translation>
     </message>
     <message>
         <source>Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonido</translation>
     </message>
     <message>
         <source>Play music and sound effects</source>
-        <translation type="unfinished"></translation>
+        <translation>Reproducir música y efectos de sonido</translation>
     </message>
     <message>
         <source>Music and sound effects. On by default.</source>
-        <translation type="unfinished"></translation>
+        <translation>Música y efectos de sonido. Activado de forma predeterminada.</translation>
     </message>
     <message>
         <source>Diagnostics</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagnóstico</translation>
     </message>
     <message>
         <source>Write a sound report when the game quits</source>
-        <translation type="unfinished"></translation>
+        <translation>Generar un informe de sonido al salir del juego</translation>
     </message>
     <message>
         <source>Writes a diagnostic report on the mixer when the game exits, to attach to a bug report.</source>
-        <translation type="unfinished"></translation>
+        <translation>Al salir del juego, escribe un informe de diagnóstico del mezclador para adjuntarlo a un informe de errores.</translation>
     </message>
     <message>
         <source>Game disc</source>
-        <translation type="unfinished"></translation>
+        <translation>Disco del juego</translation>
     </message>
     <message>
         <source>Your own copy of the game: a disc image, or a folder extracted from one. Leave it empty to use whichever is beside the game.</source>
-        <translation type="unfinished"></translation>
+        <translation>Su propia copia del juego: una imagen de disco o una carpeta extraída de ella. Déjelo vacío para usar la que esté junto al juego.</translation>
     </message>
     <message>
         <source>Packs</source>
-        <translation type="unfinished"></translation>
+        <translation>Paquetes</translation>
     </message>
     <message>
         <source>Use texture packs</source>
-        <translation type="unfinished"></translation>
+        <translation>Usar paquetes de texturas</translation>
     </message>
     <message>
         <source>Replacement textures, including packs made for Dolphin.</source>
-        <translation type="unfinished"></translation>
+        <translation>Texturas de sustitución, incluidos los paquetes creados para Dolphin.</translation>
     </message>
     <message>
         <source>Pack</source>
-        <translation type="unfinished"></translation>
+        <translation>Paquete</translation>
     </message>
     <message>
         <source>Loads one pack when the textures folders hold several.</source>
-        <translation type="unfinished"></translation>
+        <translation>Carga un solo paquete cuando las carpetas de texturas contienen varios.</translation>
     </message>
     <message>
         <source>Pack making</source>
-        <translation type="unfinished"></translation>
+        <translation>Creación de paquetes</translation>
     </message>
     <message>
         <source>Save the game&apos;s textures as it loads them</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar las texturas del juego al cargarlas</translation>
     </message>
     <message>
         <source>Saves each texture as a picture. An edited copy that keeps its file name and proportions replaces the original when put in a pack.</source>
-        <translation type="unfinished"></translation>
+        <translation>Guarda cada textura como imagen. Una copia editada que conserve su nombre de archivo y sus proporciones sustituye a la original al ponerla en un paquete.</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Idioma</translation>
     </message>
     <message>
         <source>The language of menus and on-screen text. The American release is English only, and Japanese needs the Japanese release.</source>
-        <translation type="unfinished"></translation>
+        <translation>El idioma de los menús y del texto en pantalla. La versión estadounidense solo está en inglés, y el japonés requiere la versión japonesa.</translation>
     </message>
     <message>
         <source>Disc default</source>
-        <translation type="unfinished"></translation>
+        <translation>Idioma del disco</translation>
     </message>
     <message>
         <source>English</source>
-        <translation type="unfinished"></translation>
+        <translation>Inglés</translation>
     </message>
     <message>
         <source>German</source>
-        <translation type="unfinished"></translation>
+        <translation>Alemán</translation>
     </message>
     <message>
         <source>French</source>
-        <translation type="unfinished"></translation>
+        <translation>Francés</translation>
     </message>
     <message>
         <source>Spanish</source>
-        <translation type="unfinished"></translation>
+        <translation>Español</translation>
     </message>
     <message>
         <source>Italian</source>
-        <translation type="unfinished"></translation>
+        <translation>Italiano</translation>
     </message>
     <message>
         <source>Japanese</source>
-        <translation type="unfinished"></translation>
+        <translation>Japonés</translation>
     </message>
     <message>
         <source>Extras</source>
-        <translation type="unfinished"></translation>
+        <translation>Extras</translation>
     </message>
     <message>
         <source>Unlock every stadium, team and cup</source>
-        <translation type="unfinished"></translation>
+        <translation>Desbloquear todos los estadios, equipos y copas</translation>
     </message>
     <message>
         <source>Makes every stadium, team and cup mode available without earning them first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pone a su disposición todos los estadios, equipos y modos de copa sin tener que ganárselos antes.</translation>
     </message>
     <message>
         <source>Discord (Rich Presence)</source>
-        <translation type="unfinished"></translation>
+        <translation>Discord (Rich Presence)</translation>
     </message>
     <message>
         <source>Show what you&apos;re playing on Discord</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar en Discord a qué está jugando</translation>
     </message>
     <message>
         <source>Your Discord profile shows the mode, the captains and the score while you play. Discord has to be open on this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mientras juega, su perfil de Discord muestra el modo, los capitanes y el marcador. Discord debe estar abierto en este equipo.</translation>
     </message>
     <message>
         <source>Debug mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo de depuración</translation>
     </message>
     <message>
         <source>Show the debug menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar el menú de depuración</translation>
     </message>
     <message>
         <source>The developer menu: frame timings, cheats, camera and render controls. F1 opens and closes it.</source>
-        <translation type="unfinished"></translation>
+        <translation>El menú para desarrolladores: tiempos de fotograma, trucos y controles de cámara y renderizado. F1 lo abre y lo cierra.</translation>
     </message>
     <message>
         <source>Keyboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Teclado</translation>
     </message>
     <message>
         <source>Play with the keyboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Jugar con el teclado</translation>
     </message>
     <message>
         <source>Installs the keyboard as a controller. Turn it off to free the keys if you only play on a pad.</source>
-        <translation type="unfinished"></translation>
+        <translation>Instala el teclado como un mando. Desactívelo para liberar las teclas si solo juega con mando.</translation>
     </message>
     <message>
         <source>Button prompts</source>
-        <translation type="unfinished"></translation>
+        <translation>Iconos de botones</translation>
     </message>
     <message>
         <source>Show the controls bound on the active device, or choose a controller style.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar los controles asignados en el dispositivo activo o elegir un estilo de mando.</translation>
     </message>
     <message>
         <source>Automatic</source>
-        <translation type="unfinished"></translation>
+        <translation>Automático</translation>
     </message>
     <message>
         <source>GameCube</source>
-        <translation type="unfinished"></translation>
+        <translation>GameCube</translation>
     </message>
     <message>
         <source>Xbox</source>
-        <translation type="unfinished"></translation>
+        <translation>Xbox</translation>
     </message>
     <message>
         <source>PlayStation</source>
-        <translation type="unfinished"></translation>
+        <translation>PlayStation</translation>
     </message>
     <message>
         <source>Nintendo</source>
-        <translation type="unfinished"></translation>
+        <translation>Nintendo</translation>
     </message>
     <message>
         <source>Steam Deck</source>
-        <translation type="unfinished"></translation>
+        <translation>Steam Deck</translation>
     </message>
     <message>
         <source>Generic</source>
-        <translation type="unfinished"></translation>
+        <translation>Genérico</translation>
     </message>
     <message>
         <source>Sticks</source>
-        <translation type="unfinished"></translation>
+        <translation>Palancas</translation>
     </message>
     <message>
         <source>Swap the two sticks</source>
-        <translation type="unfinished"></translation>
+        <translation>Intercambiar las palancas</translation>
     </message>
     <message>
         <source>Move with the right stick and aim with the left.</source>
-        <translation type="unfinished"></translation>
+        <translation>Moverse con la palanca derecha y apuntar con la izquierda.</translation>
     </message>
     <message>
         <source>Stick deadzone</source>
-        <translation type="unfinished"></translation>
+        <translation>Zona muerta</translation>
     </message>
     <message>
         <source>How far a stick must travel before input registers. Raise it if a worn stick drifts at rest.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuánto debe moverse una palanca antes de que se registre la entrada. Aumente este valor si una palanca desgastada se mueve sola en reposo.</translation>
     </message>
     <message>
         <source>Trigger point</source>
-        <translation type="unfinished"></translation>
+        <translation>Umbral de gatillo</translation>
     </message>
     <message>
         <source>How far a trigger must travel to register as a press.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuánto hay que apretar un gatillo para que cuente como pulsación.</translation>
     </message>
     <message>
         <source>Rumble</source>
-        <translation type="unfinished"></translation>
+        <translation>Vibración</translation>
     </message>
     <message>
         <source>Vibrate the controller</source>
-        <translation type="unfinished"></translation>
+        <translation>Hacer vibrar el mando</translation>
     </message>
     <message>
         <source>Force feedback on tackles, saves and goals.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vibración en las entradas, las paradas y los goles.</translation>
     </message>
     <message>
         <source>Rumble strength</source>
-        <translation type="unfinished"></translation>
+        <translation>Intensidad de vibración</translation>
     </message>
     <message>
         <source>Force feedback intensity, from a faint buzz to the full motor.</source>
-        <translation type="unfinished"></translation>
+        <translation>Intensidad de la vibración, desde un leve zumbido hasta toda la potencia del motor.</translation>
     </message>
 </context>
 </TS>

@@ -5,187 +5,187 @@
     <name>AppPaths</name>
     <message>
         <source>%1 is not executable.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n&apos;est pas exécutable.</translation>
     </message>
     <message>
         <source>%1 is not in %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 est introuvable dans %2.</translation>
     </message>
 </context>
 <context>
     <name>DiscImage</name>
     <message>
         <source>There is no such file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce fichier n&apos;existe pas.</translation>
     </message>
     <message>
         <source>That is a folder, not a disc image.</source>
-        <translation type="unfinished"></translation>
+        <translation>C&apos;est un dossier, pas une image disque.</translation>
     </message>
     <message>
         <source>That is not a regular file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce n&apos;est pas un fichier ordinaire.</translation>
     </message>
     <message>
         <source>The image could not be read past its header.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;image n&apos;a pas pu être lue au-delà de son en-tête.</translation>
     </message>
     <message>
         <source>This is a readable disc image, but of another game (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette image disque est lisible, mais c&apos;est celle d&apos;un autre jeu (%1).</translation>
     </message>
     <message>
         <source>Could not create %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de créer %1 : %2</translation>
     </message>
     <message>
         <source>Could not write %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;écrire %1 : %2</translation>
     </message>
     <message>
         <source>%1 already exists. Extracting only ever writes a new folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 existe déjà. L&apos;extraction écrit toujours dans un nouveau dossier.</translation>
     </message>
     <message>
         <source>The image ends before the end of %1. It is truncated or damaged.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;image s&apos;arrête avant la fin de %1. Elle est tronquée ou endommagée.</translation>
     </message>
     <message>
         <source>The image names a file &quot;%1&quot;, which cannot be written safely. No copy of this game has one; the image is damaged or has been altered.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;image contient un fichier nommé &quot;%1&quot;, qui ne peut pas être écrit sans risque. Aucun exemplaire de ce jeu n&apos;en contient ; l&apos;image est endommagée ou a été modifiée.</translation>
     </message>
     <message>
         <source>There is not enough free space there: the game&apos;s files need %1 MB and the drive has %2 MB free.</source>
-        <translation type="unfinished"></translation>
+        <translation>Espace libre insuffisant à cet emplacement : les fichiers du jeu occupent %1 Mo et il ne reste que %2 Mo sur le lecteur.</translation>
     </message>
     <message>
         <source>Another extraction into %1 is running.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une autre extraction vers %1 est en cours.</translation>
     </message>
     <message>
         <source>Could not move the extracted files into %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de déplacer les fichiers extraits vers %1.</translation>
     </message>
     <message>
         <source>The image&apos;s header describes a program far larger than this game&apos;s. It is damaged.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;en-tête de l&apos;image décrit un programme bien plus volumineux que celui de ce jeu. L&apos;image est endommagée.</translation>
     </message>
 </context>
 <context>
     <name>HelpText</name>
     <message>
         <source>Technical details</source>
-        <translation type="unfinished"></translation>
+        <translation>Détails techniques</translation>
     </message>
     <message>
         <source>The setting&apos;s own documentation, as shipped with the game:</source>
-        <translation type="unfinished"></translation>
+        <translation>La documentation d&apos;origine du paramètre, fournie avec le jeu (en anglais) :</translation>
     </message>
     <message>
         <source>In pelltide.ini: &lt;b&gt;%1&lt;/b&gt; &amp;nbsp;&amp;nbsp; As a variable: &lt;b&gt;%2&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Dans pelltide.ini : &lt;b&gt;%1&lt;/b&gt; &amp;nbsp;&amp;nbsp; Variable d&apos;environnement : &lt;b&gt;%2&lt;/b&gt;</translation>
     </message>
 </context>
 <context>
     <name>InfoButton</name>
     <message>
         <source>What this setting does</source>
-        <translation type="unfinished"></translation>
+        <translation>À quoi sert ce paramètre</translation>
     </message>
 </context>
 <context>
     <name>KeyCaptureButton</name>
     <message>
         <source>No SDL scancode for that key. Try another.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas de scancode SDL pour cette touche. Essayez-en une autre.</translation>
     </message>
     <message>
         <source>press a key…</source>
-        <translation type="unfinished"></translation>
+        <translation>appuyez sur une touche…</translation>
     </message>
     <message>
         <source>(unbound)</source>
-        <translation type="unfinished"></translation>
+        <translation>(non affectée)</translation>
     </message>
 </context>
 <context>
     <name>MainWindow</name>
     <message>
         <source>Display</source>
-        <translation type="unfinished"></translation>
+        <translation>Affichage</translation>
     </message>
     <message>
         <source>Brindlecup (Europe)</source>
-        <translation type="unfinished"></translation>
+        <translation>Brindlecup (Europe)</translation>
     </message>
     <message>
         <source>Pelltide (Japan)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pelltide (Japon)</translation>
     </message>
     <message>
         <source>Pelltide (USA)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pelltide (États-Unis)</translation>
     </message>
     <message>
         <source>Advanced</source>
-        <translation type="unfinished"></translation>
+        <translation>Avancé</translation>
     </message>
     <message>
         <source>Everything else the file says, so editing it here loses nothing. A row that is switched off in the file starts empty; give it a value and saving turns it on, clear the value and saving comments it out again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tout le reste du fichier, pour que rien ne se perde en le modifiant ici. Une ligne désactivée dans le fichier apparaît vide : donnez-lui une valeur et l&apos;enregistrement l&apos;active ; effacez la valeur et l&apos;enregistrement la remet en commentaire.</translation>
     </message>
     <message>
         <source>Setting</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètre</translation>
     </message>
     <message>
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Valeur</translation>
     </message>
     <message>
         <source>State</source>
-        <translation type="unfinished"></translation>
+        <translation>État</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer</translation>
     </message>
     <message>
         <source>new</source>
-        <translation type="unfinished"></translation>
+        <translation>nouveau</translation>
     </message>
     <message>
         <source>on</source>
-        <translation type="unfinished"></translation>
+        <translation>activé</translation>
     </message>
     <message>
         <source>off</source>
-        <translation type="unfinished"></translation>
+        <translation>désactivé</translation>
     </message>
     <message>
         <source>off (suggests %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>désactivé (suggestion : %1)</translation>
     </message>
     <message>
         <source>Music, effects and commentary volumes are the game&apos;s own settings, and live in its options screen rather than here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les volumes de la musique, des effets et des commentaires sont des paramètres du jeu lui-même : ils se trouvent dans son écran d&apos;options, pas ici.</translation>
     </message>
     <message>
         <source>Troubleshooting</source>
-        <translation type="unfinished"></translation>
+        <translation>Dépannage</translation>
     </message>
     <message>
         <source>%1, %2</source>
         <comment>controller group, then the button in it</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2</translation>
     </message>
     <message>
         <source>Choose which button on your controller each GameCube button should come from.</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez, pour chaque bouton GameCube, le bouton correspondant de votre manette.</translation>
     </message>
     <message>
         <source>The names are SDL&apos;s, and they are positions on SDL&apos;s idea of a
@@ -195,109 +195,119 @@ controller rather than whatever your own controller prints on itself:
 There is nothing here to press because Qt has no controller API. Run the
 game with the pad probe switched on to see the bindings that are actually
 in force, which is also the answer to &quot;what are my controls&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ces noms sont ceux de SDL et désignent des positions sur la manette type
+de SDL, et non ce qui est imprimé sur votre propre manette : `a` est
+le bouton d&apos;action du bas sur toutes les manettes, quelle que soit son
+étiquette.
+
+Il n&apos;y a rien à presser ici, car Qt n&apos;a pas d&apos;API pour les manettes.
+Lancez le jeu avec le diagnostic de manette activé pour voir les
+affectations réellement en vigueur : c&apos;est aussi la réponse à la
+question « quelles sont mes commandes ? »</translation>
     </message>
     <message>
         <source>%1 (from the file)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (du fichier)</translation>
     </message>
     <message>
         <source>Buttons</source>
-        <translation type="unfinished"></translation>
+        <translation>Boutons</translation>
     </message>
     <message>
         <source>Sticks and triggers</source>
-        <translation type="unfinished"></translation>
+        <translation>Sticks et gâchettes</translation>
     </message>
     <message>
         <source>Reset Controller</source>
-        <translation type="unfinished"></translation>
+        <translation>Réinitialiser la manette</translation>
     </message>
     <message>
         <source>Renders %1 rows.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rendu sur %1 lignes.</translation>
     </message>
     <message>
         <source>%1 (not on this computer)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (indisponible sur cet ordinateur)</translation>
     </message>
     <message>
         <source>%1 (experimental)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (expérimental)</translation>
     </message>
     <message>
         <source>Resolution and quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Résolution et qualité</translation>
     </message>
     <message>
         <source>Frame pacing</source>
-        <translation type="unfinished"></translation>
+        <translation>Cadence d&apos;images</translation>
     </message>
     <message>
         <source>Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Fenêtre</translation>
     </message>
     <message>
         <source>Automatic (Steam Deck, 1280×800)</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatique (Steam Deck, 1280×800)</translation>
     </message>
     <message>
         <source>Automatic (follows the window)</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatique (suit la fenêtre)</translation>
     </message>
     <message>
         <source>Custom…</source>
-        <translation type="unfinished"></translation>
+        <translation>Personnalisé…</translation>
     </message>
     <message>
         <source>×</source>
-        <translation type="unfinished"></translation>
+        <translation>×</translation>
     </message>
     <message>
         <source>The height is exact. The width follows the aspect ratio.</source>
-        <translation type="unfinished"></translation>
+        <translation>La hauteur est exacte. La largeur suit le format d&apos;image.</translation>
     </message>
     <message>
         <source>Follow my display</source>
-        <translation type="unfinished"></translation>
+        <translation>Suivre mon écran</translation>
     </message>
     <message>
         <source> Hz</source>
-        <translation type="unfinished"></translation>
+        <translation> Hz</translation>
     </message>
     <message>
         <source>No limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune limite</translation>
     </message>
     <message>
         <source>Match the window</source>
-        <translation type="unfinished"></translation>
+        <translation>Suivre la fenêtre</translation>
     </message>
     <message>
         <source>width : height</source>
-        <translation type="unfinished"></translation>
+        <translation>largeur : hauteur</translation>
     </message>
     <message>
         <source>Extracting the game&apos;s files… %1 of %2 MB</source>
-        <translation type="unfinished"></translation>
+        <translation>Extraction des fichiers du jeu… %1 sur %2 Mo</translation>
     </message>
     <message>
         <source>Extract Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Extraire les fichiers</translation>
     </message>
     <message>
         <source>Extracting the game&apos;s files…</source>
-        <translation type="unfinished"></translation>
+        <translation>Extraction des fichiers du jeu…</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>The game&apos;s files could not be extracted, and nothing was left behind.
 
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Les fichiers du jeu n&apos;ont pas pu être extraits, et aucun fichier partiel n&apos;a été conservé.
+
+%1</translation>
     </message>
     <message>
         <source>The game&apos;s files are in:
@@ -305,7 +315,11 @@ in force, which is also the answer to &quot;what are my controls&quot;.</source>
 %1
 
 The game now uses that folder, so the image can be moved or deleted. The change is kept when you save.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les fichiers du jeu se trouvent dans :
+
+%1
+
+Le jeu utilise désormais ce dossier : l&apos;image peut être déplacée ou supprimée. Ce changement sera conservé à l&apos;enregistrement.</translation>
     </message>
     <message>
         <source>This disc has already been extracted to:
@@ -313,15 +327,19 @@ The game now uses that folder, so the image can be moved or deleted. The change 
 %1
 
 Use that folder?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce disque a déjà été extrait dans :
+
+%1
+
+Utiliser ce dossier ?</translation>
     </message>
     <message>
         <source>Use It</source>
-        <translation type="unfinished"></translation>
+        <translation>Utiliser</translation>
     </message>
     <message>
         <source>%1 already exists, and it is not an extraction of this disc. Extracting only ever makes a new folder, so choose another place.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 existe déjà et ne provient pas de l&apos;extraction de ce disque. L&apos;extraction crée toujours un nouveau dossier : choisissez un autre emplacement.</translation>
     </message>
     <message>
         <source>Copy the game&apos;s files out of the disc image into this folder?
@@ -329,123 +347,127 @@ Use that folder?</source>
 %1
 
 They take %2 MB. The image itself is not changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier les fichiers du jeu depuis l&apos;image disque vers ce dossier ?
+
+%1
+
+Ils occupent %2 Mo. L&apos;image elle-même n&apos;est pas modifiée.</translation>
     </message>
     <message>
         <source>Extract</source>
-        <translation type="unfinished"></translation>
+        <translation>Extraire</translation>
     </message>
     <message>
         <source>Choose Another Folder…</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir un autre dossier…</translation>
     </message>
     <message>
         <source>Choose where to put the game&apos;s files</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir où placer les fichiers du jeu</translation>
     </message>
     <message>
         <source>Game files</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers du jeu</translation>
     </message>
     <message>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Options</translation>
     </message>
     <message>
         <source>The menu opens as soon as the game starts. F1 opens and closes it while you play.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le menu s&apos;ouvre dès le lancement du jeu. F1 l&apos;ouvre et le ferme en cours de partie.</translation>
     </message>
     <message>
         <source>Found automatically</source>
-        <translation type="unfinished"></translation>
+        <translation>Détecté automatiquement</translation>
     </message>
     <message>
         <source>Disc Image…</source>
-        <translation type="unfinished"></translation>
+        <translation>Image…</translation>
     </message>
     <message>
         <source>Play straight from your disc image.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jouer directement depuis votre image disque.</translation>
     </message>
     <message>
         <source>Folder…</source>
-        <translation type="unfinished"></translation>
+        <translation>Dossier…</translation>
     </message>
     <message>
         <source>Use a folder of files already extracted from the disc.</source>
-        <translation type="unfinished"></translation>
+        <translation>Utiliser un dossier de fichiers déjà extraits du disque.</translation>
     </message>
     <message>
         <source>Extract Files…</source>
-        <translation type="unfinished"></translation>
+        <translation>Extraire les fichiers…</translation>
     </message>
     <message>
         <source>Optional. The game plays from the image as it is; extracting copies its files into a folder, so the image can be put away.</source>
-        <translation type="unfinished"></translation>
+        <translation>Facultatif. Le jeu fonctionne avec l&apos;image telle quelle ; l&apos;extraction copie ses fichiers dans un dossier, et l&apos;image peut ensuite être rangée.</translation>
     </message>
     <message>
         <source>GameCube disc images (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Images disque GameCube (%1)</translation>
     </message>
     <message>
         <source>ISO or GCM image, NKit included (*.iso *.gcm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Image ISO ou GCM, NKit compris (*.iso *.gcm)</translation>
     </message>
     <message>
         <source>Compressed ISO (*.ciso)</source>
-        <translation type="unfinished"></translation>
+        <translation>ISO compressée (*.ciso)</translation>
     </message>
     <message>
         <source>Dolphin GCZ (*.gcz)</source>
-        <translation type="unfinished"></translation>
+        <translation>GCZ de Dolphin (*.gcz)</translation>
     </message>
     <message>
         <source>All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous les fichiers (*)</translation>
     </message>
     <message>
         <source>Choose your Pelltide disc image</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir l&apos;image disque de Pelltide</translation>
     </message>
     <message>
         <source>Choose the folder holding the game&apos;s files</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir le dossier contenant les fichiers du jeu</translation>
     </message>
     <message>
         <source>✓ %1, from a disc image (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>✓ %1, depuis une image disque (%2).</translation>
     </message>
     <message>
         <source>✓ This is the right folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>✓ C&apos;est le bon dossier.</translation>
     </message>
     <message>
         <source>✓ %1, from an extracted disc.</source>
-        <translation type="unfinished"></translation>
+        <translation>✓ %1, depuis un disque extrait.</translation>
     </message>
     <message>
         <source>✗ There is no such file or folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>✗ Ce fichier ou dossier n&apos;existe pas.</translation>
     </message>
     <message>
         <source>✗ One level too high: the files folder inside this one is the one to choose.</source>
-        <translation type="unfinished"></translation>
+        <translation>✗ Un niveau trop haut : choisissez le dossier files qui se trouve dans celui-ci.</translation>
     </message>
     <message>
         <source>✗ No game files here. Look for the folder with common.ini in it.</source>
-        <translation type="unfinished"></translation>
+        <translation>✗ Aucun fichier du jeu ici. Cherchez le dossier qui contient common.ini.</translation>
     </message>
     <message>
         <source>✗ There is no game disc beside the game, and it cannot start without one. Choose your disc image.</source>
-        <translation type="unfinished"></translation>
+        <translation>✗ Aucun disque de jeu n&apos;est présent à côté du jeu, et il ne peut pas démarrer sans. Choisissez votre image disque.</translation>
     </message>
     <message>
         <source>The game will use %1, which is beside it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le jeu utilisera %1, qui se trouve à côté de lui.</translation>
     </message>
     <message>
         <source>Click a binding and press the key you want. Escape cancels.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cliquez sur une affectation et appuyez sur la touche voulue. Échap annule.</translation>
     </message>
     <message>
         <source>Bindings are stored as SDL scancode names, which are physical key
@@ -456,582 +478,595 @@ and it is the letter that gets written, Qt cannot see the position.
 Keys with no name, the Command and Menu keys, media keys, and anything
 your layout only produces with a modifier, are refused rather than
 guessed at.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les affectations sont enregistrées sous forme de noms de scancodes SDL,
+qui désignent la position physique des touches et non des lettres. Sur
+une disposition américaine ou britannique, la touche enregistrée est
+celle sur laquelle vous appuyez. En AZERTY ou en Dvorak, la position et
+la lettre diffèrent, et c&apos;est la lettre qui est écrite : Qt ne voit pas
+la position.
+
+Plutôt que de deviner, l&apos;éditeur refuse les touches sans nom, les
+touches Commande et Menu, les touches multimédias et tout ce que votre
+disposition ne produit qu&apos;avec une touche de modification.</translation>
     </message>
     <message>
         <source>Reset Keyboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Réinitialiser le clavier</translation>
     </message>
     <message>
         <source>Click, then press the key for %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cliquez, puis appuyez sur la touche pour %1.</translation>
     </message>
     <message>
         <source>%1 is used by more than one control. The game takes the first one it reads, so the others will not work.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 sert à plusieurs commandes. Le jeu ne retient que la première qu&apos;il lit : les autres ne fonctionneront pas.</translation>
     </message>
     <message>
         <source>Pelltide Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres de Pelltide</translation>
     </message>
     <message>
         <source>Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Audio</translation>
     </message>
     <message>
         <source>Keyboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Clavier</translation>
     </message>
     <message>
         <source>Controller</source>
-        <translation type="unfinished"></translation>
+        <translation>Manette</translation>
     </message>
     <message>
         <source>Controls</source>
-        <translation type="unfinished"></translation>
+        <translation>Commandes</translation>
     </message>
     <message>
         <source>Game</source>
-        <translation type="unfinished"></translation>
+        <translation>Jeu</translation>
     </message>
     <message>
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation>Jouer</translation>
     </message>
     <message>
         <source>Reset to Defaults</source>
-        <translation type="unfinished"></translation>
+        <translation>Réinitialiser</translation>
     </message>
     <message>
         <source>Revert</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler les modifications</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer</translation>
     </message>
     <message>
         <source>Pelltide Settings (unsaved changes)</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres de Pelltide (modifications non enregistrées)</translation>
     </message>
     <message>
         <source>%1 (new, from %2 when you save)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (nouveau, créé depuis %2 à l&apos;enregistrement)</translation>
     </message>
     <message>
         <source>%1 (new, created when you save)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (nouveau, créé à l&apos;enregistrement)</translation>
     </message>
     <message>
         <source>%1 was changed by another program after it was opened here.
 
 Reload it to keep what that program wrote (your changes here are dropped), or overwrite it with the settings in this window?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 a été modifié par un autre programme depuis son ouverture ici.
+
+Le recharger pour garder ce que ce programme a écrit (vos modifications ici seront perdues), ou l&apos;écraser avec les paramètres de cette fenêtre ?</translation>
     </message>
     <message>
         <source>Reload</source>
-        <translation type="unfinished"></translation>
+        <translation>Recharger</translation>
     </message>
     <message>
         <source>Overwrite</source>
-        <translation type="unfinished"></translation>
+        <translation>Écraser</translation>
     </message>
     <message>
         <source>Could not save: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;enregistrer : %1</translation>
     </message>
     <message>
         <source>Saved to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistré dans %1</translation>
     </message>
     <message>
         <source>Put every setting in this window back to the way it came?
 
 Anything under Advanced is left alone: those are not this window&apos;s to reset. Nothing is written until you press Save.</source>
-        <translation type="unfinished"></translation>
+        <translation>Remettre tous les paramètres de cette fenêtre à leur valeur d&apos;origine ?
+
+La section « Avancé » n&apos;est pas modifiée : ce n&apos;est pas à cette fenêtre de la réinitialiser. Rien n&apos;est écrit avant que vous cliquiez sur « Enregistrer ».</translation>
     </message>
     <message>
         <source>Save and start %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer et lancer %1.</translation>
     </message>
     <message>
         <source>Could not save the settings first: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;enregistrer les paramètres avant le lancement : %1</translation>
     </message>
     <message>
         <source>Could not start %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lancer %1.</translation>
     </message>
     <message>
         <source>Read by the European and Japanese releases.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pris en compte par les versions européenne et japonaise.</translation>
     </message>
     <message>
         <source>This copy is the European release, so this applies.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cet exemplaire est la version européenne : ce paramètre s&apos;applique.</translation>
     </message>
     <message>
         <source>This copy is the Japanese release, so this applies.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cet exemplaire est la version japonaise : ce paramètre s&apos;applique.</translation>
     </message>
     <message>
         <source>This copy is the %1 release, which has one language of its own.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cet exemplaire est la version %1, qui ne propose qu&apos;une seule langue.</translation>
     </message>
     <message>
         <source>American</source>
-        <translation type="unfinished"></translation>
+        <translation>américaine</translation>
     </message>
     <message>
         <source>%1: 1 texture</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 : 1 texture</translation>
     </message>
     <message>
         <source>%1: %2 textures</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 : %2 textures</translation>
     </message>
     <message>
         <source>Texture packs</source>
-        <translation type="unfinished"></translation>
+        <translation>Packs de textures</translation>
     </message>
     <message>
         <source>Open Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir le dossier</translation>
     </message>
     <message>
         <source>No packs yet. Each pack goes in a folder of its own in the textures folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun pack pour l&apos;instant. Chaque pack se place dans son propre dossier, dans le dossier textures.</translation>
     </message>
     <message>
         <source>All packs</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous les packs</translation>
     </message>
     <message>
         <source>%1 (not found)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (introuvable)</translation>
     </message>
     <message>
         <source>Could not create %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de créer %1.</translation>
     </message>
 </context>
 <context>
     <name>Schema</name>
     <message>
         <source>Face buttons</source>
-        <translation type="unfinished"></translation>
+        <translation>Boutons d&apos;action</translation>
     </message>
     <message>
         <source>Shoulders and Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Gâchettes et Start</translation>
     </message>
     <message>
         <source>D-pad</source>
-        <translation type="unfinished"></translation>
+        <translation>Croix directionnelle</translation>
     </message>
     <message>
         <source>Control stick</source>
-        <translation type="unfinished"></translation>
+        <translation>Stick directionnel</translation>
     </message>
     <message>
         <source>C-stick</source>
-        <translation type="unfinished"></translation>
+        <translation>Stick C</translation>
     </message>
     <message>
         <source>Up</source>
         <comment>d-pad or stick direction</comment>
-        <translation type="unfinished"></translation>
+        <translation>Haut</translation>
     </message>
     <message>
         <source>Down</source>
         <comment>d-pad or stick direction</comment>
-        <translation type="unfinished"></translation>
+        <translation>Bas</translation>
     </message>
     <message>
         <source>Left</source>
         <comment>d-pad or stick direction</comment>
-        <translation type="unfinished"></translation>
+        <translation>Gauche</translation>
     </message>
     <message>
         <source>Right</source>
         <comment>d-pad or stick direction</comment>
-        <translation type="unfinished"></translation>
+        <translation>Droite</translation>
     </message>
     <message>
         <source>Render resolution</source>
-        <translation type="unfinished"></translation>
+        <translation>Résolution de rendu</translation>
     </message>
     <message>
         <source>The resolution the game renders at, independent of your window size. Higher is sharper and costs graphics performance.</source>
-        <translation type="unfinished"></translation>
+        <translation>La résolution à laquelle le jeu calcule l&apos;image, indépendamment de la taille de la fenêtre. Plus elle est élevée, plus l&apos;image est nette, au prix de performances graphiques.</translation>
     </message>
     <message>
         <source>Anti-aliasing</source>
-        <translation type="unfinished"></translation>
+        <translation>Anticrénelage</translation>
     </message>
     <message>
         <source>Multisampling, which smooths the stepped edges on high-contrast lines like the goal net. Costs some graphics performance.</source>
-        <translation type="unfinished"></translation>
+        <translation>Multiéchantillonnage, qui lisse les bords en escalier des lignes très contrastées, comme les filets des buts. Coûte un peu de performances graphiques.</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Désactivé</translation>
     </message>
     <message>
         <source>On (4x)</source>
-        <translation type="unfinished"></translation>
+        <translation>Activé (4x)</translation>
     </message>
     <message>
         <source>Texture filtering</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtrage des textures</translation>
     </message>
     <message>
         <source>Anisotropic filtering, which keeps textures sharp at grazing angles, so the far half of the pitch keeps its grain. Nearly free.</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtrage anisotrope, qui garde les textures nettes sous un angle rasant : la moitié éloignée du terrain conserve son grain. Quasiment sans coût.</translation>
     </message>
     <message>
         <source>Off (as the console)</source>
-        <translation type="unfinished"></translation>
+        <translation>Désactivé (comme la console)</translation>
     </message>
     <message>
         <source>2x</source>
-        <translation type="unfinished"></translation>
+        <translation>2x</translation>
     </message>
     <message>
         <source>4x</source>
-        <translation type="unfinished"></translation>
+        <translation>4x</translation>
     </message>
     <message>
         <source>8x</source>
-        <translation type="unfinished"></translation>
+        <translation>8x</translation>
     </message>
     <message>
         <source>16x</source>
-        <translation type="unfinished"></translation>
+        <translation>16x</translation>
     </message>
     <message>
         <source>Frame rate limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Limite d&apos;images/s</translation>
     </message>
     <message>
         <source>Caps the frame rate. Lower it to reduce heat, fan noise and power draw on a laptop.</source>
-        <translation type="unfinished"></translation>
+        <translation>Plafonne le nombre d&apos;images par seconde. Baissez-le pour réduire la chauffe, le bruit du ventilateur et la consommation d&apos;un ordinateur portable.</translation>
     </message>
     <message>
         <source>Vertical sync</source>
-        <translation type="unfinished"></translation>
+        <translation>Synchro verticale</translation>
     </message>
     <message>
         <source>Synchronises each frame with your display&apos;s refresh, so the image cannot tear into two mismatched halves as the camera pans.</source>
-        <translation type="unfinished"></translation>
+        <translation>Synchronise chaque image avec le rafraîchissement de l&apos;écran, pour que l&apos;image ne se déchire pas en deux moitiés décalées quand la caméra se déplace.</translation>
     </message>
     <message>
         <source>On (steadiest)</source>
-        <translation type="unfinished"></translation>
+        <translation>Activée (image plus stable)</translation>
     </message>
     <message>
         <source>Relaxed (more responsive)</source>
-        <translation type="unfinished"></translation>
+        <translation>Souple (jeu plus réactif)</translation>
     </message>
     <message>
         <source>Aspect ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>Format d&apos;image</translation>
     </message>
     <message>
         <source>The aspect ratio the game renders for. Leave it following the window unless the image looks stretched.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le format d&apos;image pour lequel le jeu calcule le rendu. Laissez-le suivre la fenêtre, sauf si l&apos;image paraît étirée.</translation>
     </message>
     <message>
         <source>Graphics API</source>
-        <translation type="unfinished"></translation>
+        <translation>API graphique</translation>
     </message>
     <message>
         <source>Which graphics API the game renders through. Automatic picks the right one for your system; change it only to work around a driver problem.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;API graphique qu&apos;utilise le jeu pour le rendu. « Automatique » choisit celle qui convient à votre système ; ne la changez que pour contourner un problème de pilote.</translation>
     </message>
     <message>
         <source>Automatic (recommended)</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatique (recommandé)</translation>
     </message>
     <message>
         <source>Direct3D 12</source>
-        <translation type="unfinished"></translation>
+        <translation>Direct3D 12</translation>
     </message>
     <message>
         <source>Vulkan</source>
-        <translation type="unfinished"></translation>
+        <translation>Vulkan</translation>
     </message>
     <message>
         <source>Metal</source>
-        <translation type="unfinished"></translation>
+        <translation>Metal</translation>
     </message>
     <message>
         <source>OpenGL</source>
-        <translation type="unfinished"></translation>
+        <translation>OpenGL</translation>
     </message>
     <message>
         <source>OpenGL ES</source>
-        <translation type="unfinished"></translation>
+        <translation>OpenGL ES</translation>
     </message>
     <message>
         <source>Fullscreen</source>
-        <translation type="unfinished"></translation>
+        <translation>Plein écran</translation>
     </message>
     <message>
         <source>Whether the game starts fullscreen. F11 toggles it at any time, so this only sets the initial state.</source>
-        <translation type="unfinished"></translation>
+        <translation>Détermine si le jeu démarre en plein écran. F11 bascule à tout moment : ce paramètre ne fixe que l&apos;état de départ.</translation>
     </message>
     <message>
         <source>Automatic (fullscreen in Steam&apos;s Game Mode)</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatique (plein écran en mode Jeu de Steam)</translation>
     </message>
     <message>
         <source>On</source>
-        <translation type="unfinished"></translation>
+        <translation>Activé</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Pause</translation>
     </message>
     <message>
         <source>Pause when you click away from the game</source>
-        <translation type="unfinished"></translation>
+        <translation>Mettre en pause quand vous cliquez ailleurs</translation>
     </message>
     <message>
         <source>Suspends the game when the window loses focus, rather than letting it run in the background.</source>
-        <translation type="unfinished"></translation>
+        <translation>Suspend le jeu quand sa fenêtre n&apos;est plus active, au lieu de le laisser tourner en arrière-plan.</translation>
     </message>
     <message>
         <source>Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Son</translation>
     </message>
     <message>
         <source>Play music and sound effects</source>
-        <translation type="unfinished"></translation>
+        <translation>Jouer la musique et les effets sonores</translation>
     </message>
     <message>
         <source>Music and sound effects. On by default.</source>
-        <translation type="unfinished"></translation>
+        <translation>Musique et effets sonores. Activé par défaut.</translation>
     </message>
     <message>
         <source>Diagnostics</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagnostic</translation>
     </message>
     <message>
         <source>Write a sound report when the game quits</source>
-        <translation type="unfinished"></translation>
+        <translation>Écrire un rapport audio en quittant le jeu</translation>
     </message>
     <message>
         <source>Writes a diagnostic report on the mixer when the game exits, to attach to a bug report.</source>
-        <translation type="unfinished"></translation>
+        <translation>Écrit un rapport de diagnostic du mixeur audio à la fermeture du jeu, à joindre à un signalement de bug.</translation>
     </message>
     <message>
         <source>Game disc</source>
-        <translation type="unfinished"></translation>
+        <translation>Disque du jeu</translation>
     </message>
     <message>
         <source>Your own copy of the game: a disc image, or a folder extracted from one. Leave it empty to use whichever is beside the game.</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre propre exemplaire du jeu : une image disque, ou un dossier extrait d&apos;une image. Laissez vide pour utiliser celui qui se trouve à côté du jeu.</translation>
     </message>
     <message>
         <source>Packs</source>
-        <translation type="unfinished"></translation>
+        <translation>Packs</translation>
     </message>
     <message>
         <source>Use texture packs</source>
-        <translation type="unfinished"></translation>
+        <translation>Utiliser les packs de textures</translation>
     </message>
     <message>
         <source>Replacement textures, including packs made for Dolphin.</source>
-        <translation type="unfinished"></translation>
+        <translation>Textures de remplacement, y compris les packs conçus pour Dolphin.</translation>
     </message>
     <message>
         <source>Pack</source>
-        <translation type="unfinished"></translation>
+        <translation>Pack</translation>
     </message>
     <message>
         <source>Loads one pack when the textures folders hold several.</source>
-        <translation type="unfinished"></translation>
+        <translation>Charge un seul pack quand les dossiers de textures en contiennent plusieurs.</translation>
     </message>
     <message>
         <source>Pack making</source>
-        <translation type="unfinished"></translation>
+        <translation>Création de packs</translation>
     </message>
     <message>
         <source>Save the game&apos;s textures as it loads them</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer les textures chargées</translation>
     </message>
     <message>
         <source>Saves each texture as a picture. An edited copy that keeps its file name and proportions replaces the original when put in a pack.</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistre chaque texture sous forme d&apos;image. Une copie retouchée qui garde son nom de fichier et ses proportions remplace l&apos;originale une fois placée dans un pack.</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Langue</translation>
     </message>
     <message>
         <source>The language of menus and on-screen text. The American release is English only, and Japanese needs the Japanese release.</source>
-        <translation type="unfinished"></translation>
+        <translation>La langue des menus et des textes à l&apos;écran. La version américaine n&apos;existe qu&apos;en anglais, et le japonais nécessite la version japonaise.</translation>
     </message>
     <message>
         <source>Disc default</source>
-        <translation type="unfinished"></translation>
+        <translation>Langue du disque</translation>
     </message>
     <message>
         <source>English</source>
-        <translation type="unfinished"></translation>
+        <translation>Anglais</translation>
     </message>
     <message>
         <source>German</source>
-        <translation type="unfinished"></translation>
+        <translation>Allemand</translation>
     </message>
     <message>
         <source>French</source>
-        <translation type="unfinished"></translation>
+        <translation>Français</translation>
     </message>
     <message>
         <source>Spanish</source>
-        <translation type="unfinished"></translation>
+        <translation>Espagnol</translation>
     </message>
     <message>
         <source>Italian</source>
-        <translation type="unfinished"></translation>
+        <translation>Italien</translation>
     </message>
     <message>
         <source>Japanese</source>
-        <translation type="unfinished"></translation>
+        <translation>Japonais</translation>
     </message>
     <message>
         <source>Extras</source>
-        <translation type="unfinished"></translation>
+        <translation>Bonus</translation>
     </message>
     <message>
         <source>Unlock every stadium, team and cup</source>
-        <translation type="unfinished"></translation>
+        <translation>Débloquer stades, équipes et coupes</translation>
     </message>
     <message>
         <source>Makes every stadium, team and cup mode available without earning them first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rend disponibles tous les stades, équipes et modes coupe sans avoir à les débloquer.</translation>
     </message>
     <message>
         <source>Discord (Rich Presence)</source>
-        <translation type="unfinished"></translation>
+        <translation>Discord (Rich Presence)</translation>
     </message>
     <message>
         <source>Show what you&apos;re playing on Discord</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher votre partie sur Discord</translation>
     </message>
     <message>
         <source>Your Discord profile shows the mode, the captains and the score while you play. Discord has to be open on this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre profil Discord affiche le mode, les capitaines et le score pendant que vous jouez. Discord doit être ouvert sur cet ordinateur.</translation>
     </message>
     <message>
         <source>Debug mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode débogage</translation>
     </message>
     <message>
         <source>Show the debug menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher le menu de débogage</translation>
     </message>
     <message>
         <source>The developer menu: frame timings, cheats, camera and render controls. F1 opens and closes it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le menu des développeurs : temps d&apos;image, codes de triche, réglages de la caméra et du rendu. F1 l&apos;ouvre et le ferme.</translation>
     </message>
     <message>
         <source>Keyboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Clavier</translation>
     </message>
     <message>
         <source>Play with the keyboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Jouer au clavier</translation>
     </message>
     <message>
         <source>Installs the keyboard as a controller. Turn it off to free the keys if you only play on a pad.</source>
-        <translation type="unfinished"></translation>
+        <translation>Utilise le clavier comme une manette. Désactivez-le pour libérer les touches si vous ne jouez qu&apos;à la manette.</translation>
     </message>
     <message>
         <source>Button prompts</source>
-        <translation type="unfinished"></translation>
+        <translation>Icônes des boutons</translation>
     </message>
     <message>
         <source>Show the controls bound on the active device, or choose a controller style.</source>
-        <translation type="unfinished"></translation>
+        <translation>Affiche les boutons de l&apos;appareil utilisé, ou ceux du style de manette choisi.</translation>
     </message>
     <message>
         <source>Automatic</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatique</translation>
     </message>
     <message>
         <source>GameCube</source>
-        <translation type="unfinished"></translation>
+        <translation>GameCube</translation>
     </message>
     <message>
         <source>Xbox</source>
-        <translation type="unfinished"></translation>
+        <translation>Xbox</translation>
     </message>
     <message>
         <source>PlayStation</source>
-        <translation type="unfinished"></translation>
+        <translation>PlayStation</translation>
     </message>
     <message>
         <source>Nintendo</source>
-        <translation type="unfinished"></translation>
+        <translation>Nintendo</translation>
     </message>
     <message>
         <source>Steam Deck</source>
-        <translation type="unfinished"></translation>
+        <translation>Steam Deck</translation>
     </message>
     <message>
         <source>Generic</source>
-        <translation type="unfinished"></translation>
+        <translation>Générique</translation>
     </message>
     <message>
         <source>Sticks</source>
-        <translation type="unfinished"></translation>
+        <translation>Sticks</translation>
     </message>
     <message>
         <source>Swap the two sticks</source>
-        <translation type="unfinished"></translation>
+        <translation>Inverser les deux sticks</translation>
     </message>
     <message>
         <source>Move with the right stick and aim with the left.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se déplacer avec le stick droit et viser avec le gauche.</translation>
     </message>
     <message>
         <source>Stick deadzone</source>
-        <translation type="unfinished"></translation>
+        <translation>Zone morte des sticks</translation>
     </message>
     <message>
         <source>How far a stick must travel before input registers. Raise it if a worn stick drifts at rest.</source>
-        <translation type="unfinished"></translation>
+        <translation>La course d&apos;un stick avant que le mouvement soit pris en compte. Augmentez-la si un stick usé dérive au repos.</translation>
     </message>
     <message>
         <source>Trigger point</source>
-        <translation type="unfinished"></translation>
+        <translation>Seuil des gâchettes</translation>
     </message>
     <message>
         <source>How far a trigger must travel to register as a press.</source>
-        <translation type="unfinished"></translation>
+        <translation>La course d&apos;une gâchette avant qu&apos;elle compte comme une pression.</translation>
     </message>
     <message>
         <source>Rumble</source>
-        <translation type="unfinished"></translation>
+        <translation>Vibrations</translation>
     </message>
     <message>
         <source>Vibrate the controller</source>
-        <translation type="unfinished"></translation>
+        <translation>Faire vibrer la manette</translation>
     </message>
     <message>
         <source>Force feedback on tackles, saves and goals.</source>
-        <translation type="unfinished"></translation>
+        <translation>Retour de force lors des tacles, des arrêts et des buts.</translation>
     </message>
     <message>
         <source>Rumble strength</source>
-        <translation type="unfinished"></translation>
+        <translation>Force des vibrations</translation>
     </message>
     <message>
         <source>Force feedback intensity, from a faint buzz to the full motor.</source>
-        <translation type="unfinished"></translation>
+        <translation>Intensité du retour de force, d&apos;un léger frémissement à la pleine puissance du moteur.</translation>
     </message>
 </context>
 </TS>

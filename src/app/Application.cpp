@@ -103,6 +103,10 @@ int runApplication(int argc, char** argv) {
 
     const CommandLine commandLine = parseCommandLine(QApplication::arguments().mid(1));
     installTranslators(commandLine.language);
+    // The window system puts this name after window titles that do not already end in it, so
+    // it is the same words as the window's own title, in the same language.
+    QApplication::setApplicationDisplayName(
+        QCoreApplication::translate("MainWindow", "Pelltide Settings"));
     // Labels and help were translated when the schema was first built; build it again in the
     // language just installed.
     rebuildSchema();

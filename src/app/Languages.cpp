@@ -16,6 +16,9 @@ const char builtInLanguages[] = PELLTIDE_BUILT_IN_LANGUAGES;
 
 QString installTranslators(const QString& language) {
     const QLocale locale = language.isEmpty() ? QLocale::system() : QLocale(language);
+    // Numbers in the controls follow the interface language too (60,00 Hz in German). The INI
+    // file's own numbers are read and written in the C locale whatever this is.
+    QLocale::setDefault(locale);
     QCoreApplication* application = QCoreApplication::instance();
 
     auto* qtTranslator = new QTranslator(application);

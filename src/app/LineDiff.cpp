@@ -62,8 +62,8 @@ private:
                 for (const qsizetype c : *found)
                     matches[std::size_t(c / wordBits)] |= Word(1) << (c % wordBits);
             }
-            const Word* previous = &bits[std::size_t(r * words)];
-            Word* next = &bits[std::size_t((r + 1) * words)];
+            const Word* previous = bits.data() + r * words;
+            Word* next = bits.data() + (r + 1) * words;
             Word carry = 0;
             for (qsizetype w = 0; w < words; ++w) {
                 const Word v = previous[w];
@@ -83,7 +83,7 @@ private:
     // The common length of the first `r` lines of a's part against the first `c` of b's part,
     // both read from their ends.
     qsizetype dropsBefore(qsizetype r, qsizetype c) const {
-        const Word* row = &bits[std::size_t(r * words)];
+        const Word* row = bits.data() + r * words;
         qsizetype count = 0;
         for (qsizetype w = 0; w < c / wordBits; ++w)
             count += std::popcount(~row[w]);

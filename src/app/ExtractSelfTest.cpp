@@ -20,6 +20,14 @@
 
 namespace {
 
+// The first line of the box that offers an earlier extraction, in the interface language, so
+// that the check holds in every language ("This disc has already been extracted to:").
+QString alreadyExtractedLine() {
+    return QCoreApplication::translate(
+               "MainWindow", "This disc has already been extracted to:\n\n%1\n\nUse that folder?")
+        .section(QLatin1Char('\n'), 0, 0);
+}
+
 // Often enough to answer each dialog well within one tick of the window's progress timer.
 constexpr int answerIntervalMs = 20;
 
@@ -140,7 +148,7 @@ int runExtractSelfTest(const QString& imagePath) {
     button->click();
     const QString firstText = answerer.captured.value(0);
     check(window.controlValue(dataKey) == filesFolder && !answerer.captured.isEmpty() &&
-              firstText.contains(QLatin1String("already")),
+              firstText == alreadyExtractedLine(),
           QStringLiteral("a second extraction offers the first: \"%1\"").arg(firstText));
 
     QDir(destination).removeRecursively();

@@ -11,6 +11,7 @@ namespace {
 struct Run {
     QByteArray out;
     int exitCode = -1;
+    QByteArray err;
 };
 
 enum class Platform { Offscreen, NoDisplay };
@@ -22,6 +23,8 @@ Run runEditor(const QStringList& arguments, Platform platform = Platform::Offscr
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.remove(QStringLiteral("DISPLAY"));
     environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    // As under cron or ssh as root: Qt warns about this on every start.
+    environment.remove(QStringLiteral("XDG_RUNTIME_DIR"));
     if (platform == Platform::Offscreen)
         environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     else
@@ -30,7 +33,7 @@ Run runEditor(const QStringList& arguments, Platform platform = Platform::Offscr
     process.start();
     if (!process.waitForFinished(60000))
         return {};
-    return {process.readAllStandardOutput(), process.exitCode()};
+    return {process.readAllStandardOutput(), process.exitCode(), process.readAllStandardError()};
 }
 
 } // namespace
@@ -209,6 +212,12 @@ void CommandLineTest::runsWithoutDisplay() {
     Run run = runEditor({QStringLiteral("--paths")}, Platform::NoDisplay);
     QVERIFY(run.out.startsWith("executable:   "));
     QCOMPARE(run.exitCode, 0);
+    // A build script's log gets only what the mode reports, not the toolkit's warnings.
+    QCOMPARE(run.err, QByteArray());
+    run = runEditor({QStringLiteral("--inspect"), QStringLiteral(PELLTIDE_TEST_DATA "/z7we.iso")},
+                    Platform::NoDisplay);
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(run.err, QByteArray());
 
     run = runEditor({}, Platform::NoDisplay);
     QCOMPARE(run.out, QByteArray("pelltide-settings: the settings window needs a display (DISPLAY "

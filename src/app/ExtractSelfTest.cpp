@@ -1,12 +1,13 @@
 #include "app/ExtractSelfTest.h"
 
 #include "app/ConsoleOut.h"
+#include "app/DialogAnswerer.h"
 #include "disc/DiscImage.h"
 #include "disc/Extraction.h"
 #include "disc/ExtractionPlaces.h"
+#include "paths/GameDataLayout.h"
 #include "ui/MainWindow.h"
 
-#include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
 #include <QDirIterator>
@@ -16,7 +17,6 @@
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QTemporaryDir>
-#include <QTimer>
 
 namespace {
 
@@ -28,43 +28,7 @@ QString alreadyExtractedLine() {
         .section(QLatin1Char('\n'), 0, 0);
 }
 
-// Often enough to answer each dialog well within one tick of the window's progress timer.
-constexpr int answerIntervalMs = 20;
-
 const QString dataKey = QStringLiteral("data");
-
-// Plays the player's part while the window's dialogs run their own event loops.
-struct DialogAnswerer {
-    explicit DialogAnswerer(QWidget& answered) : window(answered) {}
-
-    QWidget& window;
-    bool progressMoved = false;
-    bool cancelRequested = false;
-    QStringList captured;
-
-    void answer() {
-        for (QMessageBox* box : window.findChildren<QMessageBox*>()) {
-            if (!box->isVisible())
-                continue;
-            captured.append(box->text().section(QLatin1Char('\n'), 0, 0));
-            QAbstractButton* button = box->defaultButton();
-            if (!button)
-                button = box->button(QMessageBox::Ok);
-            if (button)
-                button->click();
-            return;
-        }
-        for (QProgressDialog* dialog : window.findChildren<QProgressDialog*>()) {
-            if (!dialog->isVisible() || dialog->value() <= 0)
-                continue;
-            progressMoved = true;
-            if (!cancelRequested)
-                continue;
-            for (QPushButton* button : dialog->findChildren<QPushButton*>())
-                button->click();
-        }
-    }
-};
 
 int countFiles(const QString& folder) {
     int count = 0;
@@ -96,7 +60,7 @@ int runExtractSelfTest(const QString& imagePath) {
         return 1;
     }
     QDir(destination).removeRecursively();
-    const QString filesFolder = destination + QStringLiteral("/files");
+    const QString filesFolder = GameDataLayout::filesFolderIn(destination);
     const QString workingFolder = extractionPlaces(destination).workingFolder;
 
     QTemporaryDir scratch;
@@ -111,11 +75,23 @@ int runExtractSelfTest(const QString& imagePath) {
     }
     const QWidget* extractRow = button->parentWidget();
 
-    DialogAnswerer answerer(window);
-    QTimer timer;
-    timer.setInterval(answerIntervalMs);
-    QObject::connect(&timer, &QTimer::timeout, [&answerer] { answerer.answer(); });
-    timer.start();
+    // Message boxes get their default answers; the progress is watched, and cancelled when
+    // the check asks for it.
+    DialogAnswerer answerer(&window);
+    bool progressMoved = false;
+    bool cancelRequested = false;
+    answerer.onProgress = [&progressMoved, &cancelRequested](QProgressDialog* dialog) {
+        if (dialog->value() <= 0)
+            return;
+        progressMoved = true;
+        if (cancelRequested) {
+            for (QPushButton* button : dialog->findChildren<QPushButton*>())
+                button->click();
+        }
+    };
+    const auto firstLineShown = [&answerer] {
+        return answerer.messages.value(0).section(QLatin1Char('\n'), 0, 0);
+    };
 
     bool passed = true;
     const auto check = [&out, &passed](bool ok, const QString& label) {
@@ -139,31 +115,28 @@ int runExtractSelfTest(const QString& imagePath) {
               .arg(window.controlValue(dataKey)));
     check(extracted == int(disc.fileCount),
           QStringLiteral("%1 files extracted of %2").arg(extracted).arg(disc.fileCount));
-    check(answerer.progressMoved, QStringLiteral("the progress dialog moved"));
+    check(progressMoved, QStringLiteral("the progress dialog moved"));
     check(!QFileInfo::exists(workingFolder), QStringLiteral("no working folder left"));
     check(extractRow->isHidden(), QStringLiteral("and hides again for the folder it made"));
 
-    answerer.captured.clear();
+    answerer.messages.clear();
     chooseImage();
     button->click();
-    const QString firstText = answerer.captured.value(0);
-    check(window.controlValue(dataKey) == filesFolder && !answerer.captured.isEmpty() &&
-              firstText == alreadyExtractedLine(),
+    const QString firstText = firstLineShown();
+    check(window.controlValue(dataKey) == filesFolder && firstText == alreadyExtractedLine(),
           QStringLiteral("a second extraction offers the first: \"%1\"").arg(firstText));
 
     QDir(destination).removeRecursively();
-    answerer.captured.clear();
-    answerer.progressMoved = false;
-    answerer.cancelRequested = true;
+    progressMoved = false;
+    cancelRequested = true;
     chooseImage();
     button->click();
-    check(answerer.progressMoved, QStringLiteral("the cancel landed during the extraction"));
+    check(progressMoved, QStringLiteral("the cancel landed during the extraction"));
     check(!QFileInfo::exists(destination) && !QFileInfo::exists(workingFolder),
           QStringLiteral("a cancel leaves neither the folder nor the working folder"));
     check(window.controlValue(dataKey) == imagePath,
           QStringLiteral("a cancel leaves the field on the image"));
 
-    timer.stop();
     QDir(destination).removeRecursively();
     out << (passed ? "PASS" : "FAIL") << '\n';
     out.flush();

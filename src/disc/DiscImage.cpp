@@ -1,6 +1,7 @@
 #include "disc/DiscImage.h"
 
 #include "disc/DiscWalk.h"
+#include "paths/GameDataLayout.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -17,8 +18,6 @@ constexpr int titleCapacity = 64;
 constexpr int nkitOffset = 0x200;
 
 // This game's releases all have game IDs beginning with this code.
-constexpr char gameCode[] = "Z7W";
-
 // What an inspection learns from the file table, counted as the walk goes, so that a table
 // of any number of entries costs no memory beyond the table itself.
 struct FileCount {
@@ -33,8 +32,8 @@ int countEntry(void* userData, const DiscWalkEntry& entry) {
         return 0;
     ++count.files;
     count.bytes += entry.length;
-    // Only a common.ini at the disc's root marks this game's data.
-    if (qstricmp(entry.path, "common.ini") == 0)
+    // Only the marker file at the disc's root marks this game's data.
+    if (qstricmp(entry.path, GameDataLayout::markerFileName) == 0)
         count.hasMarkerFile = true;
     return 0;
 }
@@ -102,7 +101,7 @@ DiscInfo inspectDiscImage(const QString& path) {
     info.fileCount = count.files;
     info.totalBytes = count.bytes;
 
-    if (info.gameId.startsWith(QLatin1String(gameCode)) && count.hasMarkerFile) {
+    if (info.gameId.startsWith(QLatin1String(GameDataLayout::gameCode)) && count.hasMarkerFile) {
         info.usable = true;
     } else {
         info.otherGame = true;
@@ -114,21 +113,25 @@ DiscInfo inspectDiscImage(const QString& path) {
 }
 
 QString releaseTitle(const QString& gameId) {
-    if (gameId.startsWith(QLatin1String("Z7WP")))
+    switch (GameDataLayout::releaseOf(gameId)) {
+    case GameDataLayout::Release::European:
         return QCoreApplication::translate("MainWindow", "Brindlecup (Europe)");
-    if (gameId.startsWith(QLatin1String("Z7WJ")))
+    case GameDataLayout::Release::Japanese:
         return QCoreApplication::translate("MainWindow", "Pelltide (Japan)");
-    if (gameId.startsWith(QLatin1String("Z7WE")))
+    case GameDataLayout::Release::American:
         return QCoreApplication::translate("MainWindow", "Pelltide (USA)");
+    case GameDataLayout::Release::Other:
+        break;
+    }
     return gameId;
 }
 
 QString extractedFolderGameId(const QString& filesFolder) {
-    QFile bootFile(filesFolder + QLatin1String("/../sys/boot.bin"));
+    QFile bootFile(GameDataLayout::bootFileBeside(filesFolder));
     if (!bootFile.open(QIODevice::ReadOnly))
         return {};
     const QByteArray gameId = bootFile.read(6);
-    if (gameId.size() != 6 || !gameId.startsWith(gameCode))
+    if (gameId.size() != 6 || !gameId.startsWith(GameDataLayout::gameCode))
         return {};
     return QString::fromLatin1(gameId);
 }

@@ -7,6 +7,7 @@
 #include "disc/FolderRemoval.h"
 #include "disc/SafeNames.h"
 #include "disc/SysFiles.h"
+#include "paths/GameDataLayout.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -98,8 +99,9 @@ public:
             // Looked at here too: a tree of many empty files or folders has no chunk to wait for.
             if (m_cancelFlag->load(std::memory_order_relaxed))
                 return ExtractResult::Cancelled;
-            const QString relativePath =
-                QLatin1String("files/") + QString::fromLatin1(tree.path(position));
+            const QString relativePath = QLatin1String(GameDataLayout::filesFolderName) +
+                                         QLatin1Char('/') +
+                                         QString::fromLatin1(tree.path(position));
             if (tree.isDirectory(position)) {
                 // One level at a time, inside folders made before: should the working folder
                 // vanish, this fails rather than making it again.
@@ -259,8 +261,9 @@ ExtractResult extractDiscFiles(const QString& imagePath, const QString& destinat
     if (!createFolder(working, &text))
         return failWith(message, couldNotCreate(working, text));
     WorkingFolderGuard guard(working);
-    if (!createFolder(working + QLatin1String("/sys"), &text) ||
-        !createFolder(working + QLatin1String("/files"), &text))
+    if (!createFolder(working + QLatin1Char('/') + QLatin1String(GameDataLayout::sysFolderName),
+                      &text) ||
+        !createFolder(GameDataLayout::filesFolderIn(working), &text))
         return failWith(message, couldNotCreate(working, text));
 
     FolderWriter writer(reader.get(), working, total, progress, cancelFlag, message);

@@ -1,6 +1,7 @@
 #include "disc/SysFiles.h"
 
 #include "disc/ByteOrder.h"
+#include "paths/GameDataLayout.h"
 
 #include <QCoreApplication>
 #include <algorithm>
@@ -72,11 +73,11 @@ bool readSysFiles(DiscReader* reader, QList<SysFile>& files, QString* message) {
     }
 
     files = {
-        {QStringLiteral("sys/boot.bin"), 0, discHeaderSize},
-        {QStringLiteral("sys/bi2.bin"), discHeaderSize, secondHeaderSize},
-        {QStringLiteral("sys/apploader.img"), apploaderOffset, apploaderSize},
-        {QStringLiteral("sys/main.dol"), mainProgramOffset, programSize},
-        {QStringLiteral("sys/fst.bin"), fileTableOffset, fileTableSize},
+        {GameDataLayout::sysFilePath(GameDataLayout::bootFileName), 0, discHeaderSize},
+        {GameDataLayout::sysFilePath("bi2.bin"), discHeaderSize, secondHeaderSize},
+        {GameDataLayout::sysFilePath("apploader.img"), apploaderOffset, apploaderSize},
+        {GameDataLayout::sysFilePath("main.dol"), mainProgramOffset, programSize},
+        {GameDataLayout::sysFilePath("fst.bin"), fileTableOffset, fileTableSize},
     };
     return true;
 }

@@ -1,6 +1,7 @@
 #include "paths/AppPaths.h"
 
 #include "paths/BiosIdentity.h"
+#include "paths/GameDataLayout.h"
 #include "paths/UserDataBase.h"
 
 #include <QCoreApplication>
@@ -73,8 +74,8 @@ QString findGameExecutable(const QString& gameFolder, QString* error) {
 }
 
 QString findGameData(const QString& folder) {
-    if (QFileInfo::exists(folder + QStringLiteral("/files/common.ini")))
-        return folder + QStringLiteral("/files");
+    if (GameDataLayout::holdsFilesFolder(folder))
+        return GameDataLayout::filesFolderIn(folder);
     const QStringList names = QDir(folder).entryList(
         QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
     for (const QString& name : names) {

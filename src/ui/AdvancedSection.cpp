@@ -1,6 +1,9 @@
+#include "ui/AdvancedSection.h"
+
 #include "settings/CanonicalKey.h"
+#include "settings/IniDocument.h"
 #include "settings/Schema.h"
-#include "ui/MainWindow.h"
+#include "ui/PageHost.h"
 #include "ui/RowWidgets.h"
 #include "ui/SettingsPage.h"
 
@@ -66,14 +69,14 @@ void appendFileRow(QTableWidget* table, const QString& canonical, const QString&
 
 } // namespace
 
-QWidget* MainWindow::buildAdvancedSection() {
-    auto* section = new QWidget;
-    auto* layout = new QVBoxLayout(section);
+AdvancedSection::AdvancedSection(PageHost& host) : host(host) {
+    auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, sectionTopMargin, 0, 0);
     layout->setSpacing(spacing);
     layout->addWidget(makeSeparatorLine());
 
     auto* toggle = new QToolButton;
+    toggle->setObjectName(QStringLiteral("advancedToggle"));
     toggle->setText(tr("Advanced"));
     toggle->setCheckable(true);
     toggle->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
@@ -94,23 +97,26 @@ QWidget* MainWindow::buildAdvancedSection() {
            "switched off in the file starts empty; give it a value and saving turns it on, clear "
            "the value and saving comments it out again.")));
 
-    advancedTable = new QTableWidget(0, ColumnCount);
-    advancedTable->setHorizontalHeaderLabels({tr("Setting"), tr("Value"), tr("State")});
-    QHeaderView* header = advancedTable->horizontalHeader();
+    table = new QTableWidget(0, ColumnCount);
+    table->setObjectName(QStringLiteral("advancedTable"));
+    table->setHorizontalHeaderLabels({tr("Setting"), tr("Value"), tr("State")});
+    QHeaderView* header = table->horizontalHeader();
     header->setSectionResizeMode(SettingColumn, QHeaderView::ResizeToContents);
     header->setSectionResizeMode(ValueColumn, QHeaderView::Stretch);
     header->setSectionResizeMode(StateColumn, QHeaderView::Interactive);
     header->resizeSection(StateColumn, stateColumnWidth);
-    advancedTable->verticalHeader()->hide();
-    advancedTable->setSelectionBehavior(QAbstractItemView::SelectRows);
-    advancedTable->setMinimumHeight(tableMinimumHeight);
-    advancedTable->setMaximumHeight(tableMaximumHeight);
-    bodyLayout->addWidget(advancedTable);
+    table->verticalHeader()->hide();
+    table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    table->setMinimumHeight(tableMinimumHeight);
+    table->setMaximumHeight(tableMaximumHeight);
+    bodyLayout->addWidget(table);
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
     auto* addButton = new QPushButton(tr("Add"));
+    addButton->setObjectName(QStringLiteral("advancedAdd"));
     auto* removeButton = new QPushButton(tr("Remove"));
+    removeButton->setObjectName(QStringLiteral("advancedRemove"));
     buttons->addWidget(addButton);
     buttons->addWidget(removeButton);
     bodyLayout->addLayout(buttons);
@@ -121,58 +127,56 @@ QWidget* MainWindow::buildAdvancedSection() {
         body->setVisible(open);
         toggle->setArrowType(open ? Qt::DownArrow : Qt::RightArrow);
     });
-    connect(advancedTable, &QTableWidget::cellChanged, this, [this] {
-        if (!loading)
-            markDirty();
+    connect(table, &QTableWidget::cellChanged, this, [this] {
+        if (!filling)
+            this->host.markDirty();
     });
-    connect(addButton, &QPushButton::clicked, this, &MainWindow::addAdvancedRow);
+    connect(addButton, &QPushButton::clicked, this, &AdvancedSection::addRow);
     connect(removeButton, &QPushButton::clicked, this, [this] {
-        const int row = advancedTable->currentRow();
+        const int row = table->currentRow();
         if (row < 0)
             return;
-        advancedTable->removeRow(row);
-        markDirty();
+        table->removeRow(row);
+        this->host.markDirty();
     });
-    return section;
 }
 
-void MainWindow::addAdvancedRow() {
-    const int row = advancedTable->rowCount();
-    advancedTable->insertRow(row);
-    advancedTable->setItem(row, SettingColumn, new QTableWidgetItem);
-    advancedTable->setItem(row, ValueColumn, new QTableWidgetItem);
-    advancedTable->setItem(row, StateColumn, fixedItem(tr("new")));
-    advancedTable->setCurrentCell(row, SettingColumn);
-    advancedTable->editItem(advancedTable->item(row, SettingColumn));
-    markDirty();
+void AdvancedSection::addRow() {
+    const int row = table->rowCount();
+    table->insertRow(row);
+    table->setItem(row, SettingColumn, new QTableWidgetItem);
+    table->setItem(row, ValueColumn, new QTableWidgetItem);
+    table->setItem(row, StateColumn, fixedItem(tr("new")));
+    table->setCurrentCell(row, SettingColumn);
+    table->editItem(table->item(row, SettingColumn));
+    host.markDirty();
 }
 
-void MainWindow::refreshAdvancedTable() {
-    const bool wasLoading = loading;
-    loading = true;
-    advancedTable->setRowCount(0);
+void AdvancedSection::showKeysOf(const IniDocument& document) {
+    filling = true;
+    table->setRowCount(0);
     // Switched-on keys first, then those only present behind a comment marker, whose last
     // value is offered as a suggestion rather than shown as the value.
     for (const QString& canonical : document.activeKeys()) {
         const QString key = spellingOf(canonical);
         if (!isKnownSetting(key))
-            appendFileRow(advancedTable, canonical, document.value(key), tr("on"));
+            appendFileRow(table, canonical, document.value(key), tr("on"));
     }
     for (const QString& canonical : document.switchedOffOnlyKeys()) {
         const QString key = spellingOf(canonical);
         if (isKnownSetting(key))
             continue;
         const QString suggestion = document.switchedOffValue(key);
-        appendFileRow(advancedTable, canonical, QString(),
+        appendFileRow(table, canonical, QString(),
                       suggestion.isEmpty() ? tr("off") : tr("off (suggests %1)").arg(suggestion));
     }
-    loading = wasLoading;
+    filling = false;
 }
 
-void MainWindow::applyAdvancedTable() {
+void AdvancedSection::applyTo(IniDocument& document) const {
     QStringList seen;
-    for (int row = 0; row < advancedTable->rowCount(); ++row) {
-        const QTableWidgetItem* keyItem = advancedTable->item(row, SettingColumn);
+    for (int row = 0; row < table->rowCount(); ++row) {
+        const QTableWidgetItem* keyItem = table->item(row, SettingColumn);
         if (!keyItem)
             continue;
         const QString canonicalFromFile = keyItem->data(canonicalKeyRole).toString();
@@ -182,7 +186,7 @@ void MainWindow::applyAdvancedTable() {
             continue;
         seen.append(canonicalKey(key));
 
-        const QTableWidgetItem* valueItem = advancedTable->item(row, ValueColumn);
+        const QTableWidgetItem* valueItem = table->item(row, ValueColumn);
         const QString shown = valueItem ? valueItem->text() : QString();
         const bool untouched = valueItem && !canonicalFromFile.isEmpty() &&
                                shown == valueItem->data(shownValueRole).toString();

@@ -3,7 +3,11 @@
 #include "settings/HelpText.h"
 #include "settings/Schema.h"
 #include "ui/InfoButton.h"
+#include "ui/KeyCaptureButton.h"
+#include "ui/SettingBinder.h"
+#include "ui/SettingsPage.h"
 
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QFormLayout>
 #include <QGridLayout>
@@ -14,47 +18,19 @@
 
 namespace {
 
-constexpr int instructionSpacing = 6;
 constexpr QMargins resetRowMargins(0, 4, 0, 0);
 
-} // namespace
-
-Setting bindingSetting(const Binding& binding) {
-    Setting setting;
-    setting.key = binding.key;
-    setting.section = binding.section;
-    setting.label = binding.label;
-    setting.defaultValue = binding.defaultValue;
-    return setting;
-}
-
-QString bindingAccessibleName(const Binding& binding) {
-    return QCoreApplication::translate("MainWindow", "%1, %2",
-                                       "controller group, then the button in it")
-        .arg(groupTitle(binding.group), directionLabel(binding.label));
-}
-
+// The note is not a setting of the game, so its help carries no caption for the game's
+// documentation.
 QWidget* makeInstructionRow(const Setting& pageNote) {
-    auto* row = new QWidget;
-    auto* layout = new QHBoxLayout(row);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(instructionSpacing);
     QLabel* note = makeNote(pageNote.help);
     note->setWordWrap(false);
-    layout->addWidget(note);
-    layout->addWidget(new InfoButton(helpHtml(pageNote, false), helpHtml(pageNote, true)), 0,
-                      Qt::AlignVCenter);
-    layout->addStretch();
-    return row;
+    return withHelpButton(note, new InfoButton(helpHtml(pageNote, false), helpHtml(pageNote, true)),
+                          SpareWidth::AfterButton);
 }
 
-QWidget* makeGroupBoxes(const QList<GroupPlace>& groups,
-                        QHash<QString, QFormLayout*>& formsByGroup) {
-    auto* boxes = new QWidget;
-    boxes->setLayout(makeGroupGrid(groups, formsByGroup));
-    return boxes;
-}
-
+// Gives every group's labels the width of the widest, so that the controls of boxes stacked
+// in one column start at the same place. Called once the groups hold their rows.
 void alignGroupLabels(const QHash<QString, QFormLayout*>& formsByGroup) {
     QList<QLabel*> labels;
     int widest = 0;
@@ -73,11 +49,53 @@ void alignGroupLabels(const QHash<QString, QFormLayout*>& formsByGroup) {
         label->setMinimumWidth(widest);
 }
 
-QWidget* makeResetRow(QPushButton* button) {
+} // namespace
+
+Setting bindingSetting(const Binding& binding) {
+    Setting setting;
+    setting.key = binding.key;
+    setting.section = binding.section;
+    setting.label = binding.label;
+    setting.defaultValue = binding.defaultValue;
+    return setting;
+}
+
+QString bindingAccessibleName(const Binding& binding) {
+    return QCoreApplication::translate("MainWindow", "%1, %2",
+                                       "controller group, then the button in it")
+        .arg(groupTitle(binding.group), directionLabel(binding.label));
+}
+
+template <typename Control>
+void addBindingGroups(SettingBinder& binder, SettingsPage& page, const Setting& pageNote,
+                      const QList<GroupPlace>& groups, const QList<Binding>& bindings,
+                      const std::function<Control*(const Binding&)>& makeControl) {
+    page.addWideRow(makeInstructionRow(pageNote));
+    QHash<QString, QFormLayout*> groupForms;
+    auto* boxes = new QWidget;
+    boxes->setLayout(makeGroupGrid(groups, groupForms));
+    page.addWideRow(boxes);
+    for (const Binding& binding : bindings)
+        binder.addBinding(groupForms.value(binding.group), binding, makeControl(binding));
+    alignGroupLabels(groupForms);
+}
+
+template void
+addBindingGroups<KeyCaptureButton>(SettingBinder&, SettingsPage&, const Setting&,
+                                   const QList<GroupPlace>&, const QList<Binding>&,
+                                   const std::function<KeyCaptureButton*(const Binding&)>&);
+template void addBindingGroups<QComboBox>(SettingBinder&, SettingsPage&, const Setting&,
+                                          const QList<GroupPlace>&, const QList<Binding>&,
+                                          const std::function<QComboBox*(const Binding&)>&);
+
+QPushButton* addResetButton(SettingsPage& page, const QString& text) {
+    auto* button = new QPushButton(text);
     auto* row = new QWidget;
     auto* layout = new QHBoxLayout(row);
     layout->setContentsMargins(resetRowMargins);
     layout->addStretch();
     layout->addWidget(button);
-    return row;
+    page.addWideRow(row);
+    page.addStretch();
+    return button;
 }

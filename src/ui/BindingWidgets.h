@@ -3,9 +3,12 @@
 #include "ui/RowWidgets.h"
 
 #include <QString>
+#include <functional>
 
 class QPushButton;
 class QWidget;
+class SettingBinder;
+class SettingsPage;
 struct Binding;
 struct Setting;
 
@@ -17,18 +20,14 @@ Setting bindingSetting(const Binding& binding);
 // "D-pad, Up": three bindings are labelled "Up", and only the group tells them apart.
 QString bindingAccessibleName(const Binding& binding);
 
-// The page's one-line instruction, followed by a help button that explains the page as a
-// whole. The note is not a setting of the game, so its help carries no caption for the
-// game's documentation.
-QWidget* makeInstructionRow(const Setting& pageNote);
+// The page's one-line instruction with the help button that explains the page as a whole,
+// then the group boxes in their grid places, each with one control per binding of its group,
+// made by `makeControl` and bound through `binder`.
+template <typename Control>
+void addBindingGroups(SettingBinder& binder, SettingsPage& page, const Setting& pageNote,
+                      const QList<GroupPlace>& groups, const QList<Binding>& bindings,
+                      const std::function<Control*(const Binding&)>& makeControl);
 
-// The binding group boxes in their grid places, as one widget for a wide row.
-QWidget* makeGroupBoxes(const QList<GroupPlace>& groups,
-                        QHash<QString, QFormLayout*>& formsByGroup);
-
-// Gives every group's labels the width of the widest, so that the controls of boxes stacked
-// in one column start at the same place. Called once the groups hold their rows.
-void alignGroupLabels(const QHash<QString, QFormLayout*>& formsByGroup);
-
-// A page's reset button at the right edge, a little below what is above it.
-QWidget* makeResetRow(QPushButton* button);
+// A page's reset button at the right edge, a little below what is above it, and the stretch
+// that keeps the page's rows at its top.
+QPushButton* addResetButton(SettingsPage& page, const QString& text);

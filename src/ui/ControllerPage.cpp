@@ -1,11 +1,12 @@
+#include "ui/ControllerPage.h"
+
 #include "settings/Schema.h"
 #include "ui/BindingWidgets.h"
-#include "ui/MainWindow.h"
-#include "ui/SettingsPage.h"
+#include "ui/PageHost.h"
+#include "ui/SettingBinder.h"
+#include "ui/SliderField.h"
 
 #include <QComboBox>
-#include <QCoreApplication>
-#include <QFormLayout>
 #include <QPushButton>
 
 namespace {
@@ -21,17 +22,9 @@ const QList<GroupPlace> controllerGroups{
 
 // The stick and trigger settings are fractions of full travel shown in hundredths, and the
 // rumble strength a whole percentage.
-struct SliderRange {
-    const char* key;
-    double minimum;
-    double maximum;
-    int scale;
-    const char* suffix;
-};
-
-constexpr SliderRange deadzoneRange{"pad_deadzone", 0, 0.9, 100, ""};
-constexpr SliderRange triggerRange{"pad_trigger_threshold", 0.1, 0.95, 100, ""};
-constexpr SliderRange rumbleStrengthRange{"pad_rumble_strength", 0, 100, 1, "%"};
+constexpr SliderRange deadzoneRange{0, 0.9, 100, ""};
+constexpr SliderRange triggerRange{0.1, 0.95, 100, ""};
+constexpr SliderRange rumbleStrengthRange{0, 100, 1, "%"};
 
 const QString padSettingPrefix = QStringLiteral("pad_");
 
@@ -53,74 +46,46 @@ Setting controllerPageNote() {
     return note;
 }
 
-// Shows a controller name. One the list does not hold (another SDL name, or a listed one in
-// capitals) is added at the end and written back exactly as the file has it.
-void selectControllerName(QComboBox* combo, const QString& name) {
-    int index = combo->findData(name, Qt::UserRole, Qt::MatchExactly | Qt::MatchCaseSensitive);
-    if (index < 0) {
-        index = combo->count();
-        combo->addItem(QCoreApplication::translate("MainWindow", "%1 (from the file)").arg(name),
-                       name);
-    }
-    combo->setCurrentIndex(index);
-}
-
 } // namespace
 
-QWidget* MainWindow::buildGamepadPage() {
-    auto* page = new SettingsPage;
-    page->addSection(tr("Buttons"));
-    page->addWideRow(makeInstructionRow(controllerPageNote()));
+ControllerPage::ControllerPage(PageHost& host) : host(host) {
+    SettingBinder binder(host, *this);
+    addSection(tr("Buttons"));
+    addBindingGroups<QComboBox>(binder, *this, controllerPageNote(), controllerGroups,
+                                controllerBindings(), &ControllerPage::makeButtonChoice);
 
-    QHash<QString, QFormLayout*> groupForms;
-    page->addWideRow(makeGroupBoxes(controllerGroups, groupForms));
-    for (const Binding& binding : controllerBindings())
-        addPadBindingRow(groupForms.value(binding.group), binding);
-    alignGroupLabels(groupForms);
+    addSection(tr("Sticks and triggers"));
+    binder.addSwitch("pad_swap_sticks");
+    binder.addSlider("pad_deadzone", deadzoneRange);
+    binder.addSlider("pad_trigger_threshold", triggerRange);
+    binder.addSwitch("pad_rumble");
+    binder.addSlider("pad_rumble_strength", rumbleStrengthRange);
 
-    const auto addRangeSlider = [this, page](const SliderRange& range) {
-        addSlider(page, findSetting(QLatin1String(range.key)), range.minimum, range.maximum,
-                  range.scale, QString::fromLatin1(range.suffix));
-    };
-    page->addSection(tr("Sticks and triggers"));
-    addSwitch(page, findSetting(QStringLiteral("pad_swap_sticks")));
-    addRangeSlider(deadzoneRange);
-    addRangeSlider(triggerRange);
-    addSwitch(page, findSetting(QStringLiteral("pad_rumble")));
-    addRangeSlider(rumbleStrengthRange);
-
-    auto* reset = new QPushButton(tr("Reset Controller"));
-    connect(reset, &QPushButton::clicked, this, &MainWindow::resetController);
-    page->addWideRow(makeResetRow(reset));
-    page->addStretch();
-    return page->wrapInScrollArea();
+    QPushButton* resetButton = addResetButton(*this, tr("Reset Controller"));
+    resetButton->setObjectName(QStringLiteral("resetController"));
+    connect(resetButton, &QPushButton::clicked, this, &ControllerPage::reset);
 }
 
 // A controller button is chosen from SDL's names rather than captured: the editor cannot
 // read a controller. The names are SDL's own words and stay untranslated.
-void MainWindow::addPadBindingRow(QFormLayout* group, const Binding& binding) {
+QComboBox* ControllerPage::makeButtonChoice(const Binding& binding) {
     auto* combo = new QComboBox;
     combo->setMinimumWidth(bindingMinimumWidth);
     combo->setMaximumWidth(bindingMaximumWidth);
     for (const QString& name : sdlControllerButtonNames())
         combo->addItem(name, name);
-    selectControllerName(combo, binding.defaultValue);
-    combo->setAccessibleName(bindingAccessibleName(binding));
-    group->addRow(directionLabel(binding.label), combo);
-    connect(combo, &QComboBox::currentIndexChanged, this, &MainWindow::markDirty);
-    bindRow(
-        bindingSetting(binding), [combo] { return combo->currentData().toString(); },
-        [combo](const QString& text) { selectControllerName(combo, text); });
+    selectChoiceValue(combo, binding.defaultValue);
+    return combo;
 }
 
 // Only what this page shows goes back: the keyboard switch and the button prompts belong to
 // the player's other choices.
-void MainWindow::resetController() {
+void ControllerPage::reset() {
     for (const Binding& binding : controllerBindings())
-        setControlValue(binding.key, binding.defaultValue);
+        host.setControlValue(binding.key, binding.defaultValue);
     for (const Setting& setting : inputSettings()) {
         if (setting.key.startsWith(padSettingPrefix))
-            setControlValue(setting.key, setting.defaultValue);
+            host.setControlValue(setting.key, setting.defaultValue);
     }
-    markDirty();
+    host.markDirty();
 }

@@ -1,13 +1,13 @@
+#include "ui/ExtractionFlow.h"
+
 #include "disc/DiscImage.h"
 #include "disc/Extraction.h"
-#include "ui/MainWindow.h"
+#include "paths/GameDataLayout.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QEventLoop>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QLineEdit>
 #include <QMessageBox>
 #include <QProgressDialog>
 #include <QPushButton>
@@ -46,42 +46,53 @@ void showProgress(QProgressDialog& dialog, qint64 done, qint64 total) {
 
 } // namespace
 
-void MainWindow::onExtract() {
-    if (extractThread)
+ExtractionFlow::ExtractionFlow(QWidget* page) : QObject(page), page(page) {}
+
+void ExtractionFlow::cancelAndWait() {
+    // It looks at the flag before every chunk, so the wait is short.
+    if (thread) {
+        cancel.exchange(true);
+        thread->wait();
+    }
+}
+
+void ExtractionFlow::run(const QString& image, QPushButton* trigger,
+                         const std::function<void(const QString& filesFolder)>& useFolder) {
+    if (thread)
         return;
-    const QString image = dataEdit->text().trimmed();
+    QWidget* window = page->window();
     const DiscInfo disc = inspectDiscImage(image);
     if (!disc.usable) {
-        QMessageBox::warning(this, tr("Extract Files"), disc.message);
+        QMessageBox::warning(window, tr("Extract Files"), disc.message);
         return;
     }
-    const QString destination = chooseExtractDestination(disc.gameId, disc.totalBytes);
+    const QString destination = chooseDestination(disc.gameId, disc.totalBytes, useFolder);
     if (destination.isEmpty())
         return;
 
     ExtractResult result = ExtractResult::Failed;
     SharedProgress progress;
     QString message;
-    cancelExtract = false;
-    extractThread = QThread::create([&] {
+    cancel = false;
+    thread = QThread::create([&] {
         result = extractDiscFiles(
             image, destination,
             [&progress](qint64 written, qint64 total) {
                 progress.done = written;
                 progress.total = total;
             },
-            &cancelExtract, &message);
+            &cancel, &message);
     });
 
     QProgressDialog dialog(tr("Extracting the game's files…"), tr("Cancel"), 0, progressSteps,
-                           this);
+                           window);
     dialog.setWindowTitle(tr("Extract Files"));
     dialog.setWindowModality(Qt::WindowModal);
     dialog.setMinimumDuration(0);
     dialog.setAutoClose(false);
     dialog.setAutoReset(false);
-    connect(&dialog, &QProgressDialog::canceled, this, [this] { cancelExtract = true; });
-    connect(&dialog, &QDialog::rejected, this, [this] { cancelExtract = true; });
+    connect(&dialog, &QProgressDialog::canceled, this, [this] { cancel = true; });
+    connect(&dialog, &QDialog::rejected, this, [this] { cancel = true; });
 
     // The dialog stays up for one tick after the worker ends, showing the full bar, so that a
     // small disc does not flash a dialog too briefly to read; a cancel closes it at once.
@@ -95,18 +106,18 @@ void MainWindow::onExtract() {
             return;
         }
         // Read before the counters: once the worker has ended, they hold its last report.
-        endShown = extractThread->isFinished();
+        endShown = thread->isFinished();
         const qint64 total = progress.total;
-        if (total > 0 && !cancelExtract)
+        if (total > 0 && !cancel)
             showProgress(dialog, progress.done, total);
     });
-    connect(extractThread, &QThread::finished, &loop, [&] {
-        if (cancelExtract)
+    connect(thread, &QThread::finished, &loop, [&] {
+        if (cancel)
             loop.quit();
     });
 
-    extractButton->setEnabled(false);
-    extractThread->start();
+    trigger->setEnabled(false);
+    thread->start();
     timer.start();
     dialog.show();
     loop.exec();
@@ -117,14 +128,14 @@ void MainWindow::onExtract() {
     dialog.close();
     // The loop ends before the worker only when the application is quitting: stop the copy
     // rather than finish it.
-    if (!extractThread->isFinished())
-        cancelExtract = true;
-    extractThread->wait();
-    delete extractThread;
-    extractThread = nullptr;
-    extractButton->setEnabled(true);
+    if (!thread->isFinished())
+        cancel = true;
+    thread->wait();
+    delete thread;
+    thread = nullptr;
+    trigger->setEnabled(true);
 
-    if (cancelExtract) {
+    if (cancel) {
         // The Cancel may have arrived after the last file was written; the player still asked
         // for no folder, and this one was made just now by this extraction.
         if (result == ExtractResult::Done)
@@ -132,16 +143,16 @@ void MainWindow::onExtract() {
         return;
     }
     if (result == ExtractResult::Failed) {
-        QMessageBox::critical(this, tr("Extract Files"),
+        QMessageBox::critical(window, tr("Extract Files"),
                               tr("The game's files could not be extracted, and nothing was left "
                                  "behind.\n\n%1")
                                   .arg(message));
         return;
     }
     if (result == ExtractResult::Done) {
-        dataEdit->setText(destination + QStringLiteral("/files"));
+        useFolder(GameDataLayout::filesFolderIn(destination));
         QMessageBox::information(
-            this, tr("Extract Files"),
+            window, tr("Extract Files"),
             tr("The game's files are in:\n\n%1\n\nThe game now uses that folder, so the image can "
                "be moved or deleted. The change is kept when you save.")
                 .arg(QDir::toNativeSeparators(destination)));
@@ -150,16 +161,19 @@ void MainWindow::onExtract() {
 
 // Offers the default folder first, and an earlier extraction of the same disc instead of a
 // second copy; the player may pick other folders until one can be written or they give up.
-QString MainWindow::chooseExtractDestination(const QString& gameId, quint64 totalBytes) {
+// An earlier extraction the player takes goes to `useFolder`, and the answer is empty.
+QString ExtractionFlow::chooseDestination(const QString& gameId, quint64 totalBytes,
+                                          const std::function<void(const QString&)>& useFolder) {
+    QWidget* window = page->window();
     QString candidate = defaultExtractFolder(gameId);
     for (;;) {
-        const QString filesFolder = candidate + QStringLiteral("/files");
+        const QString filesFolder = GameDataLayout::filesFolderIn(candidate);
         const QString shown = QDir::toNativeSeparators(candidate);
-        QMessageBox box(this);
+        QMessageBox box(window);
         box.setWindowTitle(tr("Extract Files"));
         QPushButton* useIt = nullptr;
         QPushButton* extract = nullptr;
-        if (QFileInfo::exists(filesFolder + QStringLiteral("/common.ini")) &&
+        if (GameDataLayout::holdsFilesFolder(candidate) &&
             extractedFolderGameId(filesFolder) == gameId) {
             box.setIcon(QMessageBox::Question);
             box.setText(tr("This disc has already been extracted to:\n\n%1\n\nUse that folder?")
@@ -186,7 +200,7 @@ QString MainWindow::chooseExtractDestination(const QString& gameId, quint64 tota
 
         const QAbstractButton* clicked = box.clickedButton();
         if (clicked && clicked == useIt) {
-            dataEdit->setText(filesFolder);
+            useFolder(filesFolder);
             return QString();
         }
         if (clicked && clicked == extract)
@@ -194,7 +208,7 @@ QString MainWindow::chooseExtractDestination(const QString& gameId, quint64 tota
         if (!clicked || clicked != another)
             return QString();
         const QString chosen = QFileDialog::getExistingDirectory(
-            this, tr("Choose where to put the game's files"), QFileInfo(candidate).path(),
+            window, tr("Choose where to put the game's files"), QFileInfo(candidate).path(),
             QFileDialog::ShowDirsOnly);
         if (chosen.isEmpty())
             return QString();

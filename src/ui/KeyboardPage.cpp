@@ -1,11 +1,11 @@
+#include "ui/KeyboardPage.h"
+
 #include "settings/Schema.h"
 #include "ui/BindingWidgets.h"
 #include "ui/KeyCaptureButton.h"
-#include "ui/MainWindow.h"
-#include "ui/SettingsPage.h"
+#include "ui/PageHost.h"
+#include "ui/SettingBinder.h"
 
-#include <QCoreApplication>
-#include <QFormLayout>
 #include <QLabel>
 #include <QPushButton>
 
@@ -44,66 +44,54 @@ Setting keyboardPageNote() {
 
 } // namespace
 
-QWidget* MainWindow::buildKeyboardPage() {
-    auto* page = new SettingsPage;
-    page->addSection(QString());
-    addSwitch(page, findSetting(QStringLiteral("keyboard")));
-    page->addWideRow(makeInstructionRow(keyboardPageNote()));
-
-    QHash<QString, QFormLayout*> groupForms;
-    page->addWideRow(makeGroupBoxes(keyboardGroups, groupForms));
-    for (const Binding& binding : keyboardBindings())
-        addKeyBindingRow(groupForms.value(binding.group), binding);
-    alignGroupLabels(groupForms);
+KeyboardPage::KeyboardPage(PageHost& host) : host(host) {
+    SettingBinder binder(host, *this);
+    addSection(QString());
+    binder.addSwitch("keyboard");
+    addBindingGroups<KeyCaptureButton>(
+        binder, *this, keyboardPageNote(), keyboardGroups, keyboardBindings(),
+        [this](const Binding& binding) { return makeCaptureButton(binding); });
 
     conflictLabel = new QLabel;
+    conflictLabel->setObjectName(QStringLiteral("duplicateWarning"));
     conflictLabel->setWordWrap(true);
     conflictLabel->setMinimumHeight(reservedWarningLines *
                                     conflictLabel->fontMetrics().lineSpacing());
     conflictLabel->setStyleSheet(QStringLiteral("color: %1;").arg(errorColour));
-    page->addWideRow(conflictLabel);
+    addWideRow(conflictLabel);
 
-    auto* reset = new QPushButton(tr("Reset Keyboard"));
-    connect(reset, &QPushButton::clicked, this, &MainWindow::resetKeyboard);
-    page->addWideRow(makeResetRow(reset));
-    page->addStretch();
-    return page->wrapInScrollArea();
+    QPushButton* resetButton = addResetButton(*this, tr("Reset Keyboard"));
+    resetButton->setObjectName(QStringLiteral("resetKeyboard"));
+    connect(resetButton, &QPushButton::clicked, this, &KeyboardPage::reset);
 }
 
 // A key is captured rather than picked from a list: the player presses it, and the button
 // stores SDL's name for it. Loading and resetting show a name without a signal, so only a
 // captured change marks the window and checks for keys used twice.
-void MainWindow::addKeyBindingRow(QFormLayout* group, const Binding& binding) {
+KeyCaptureButton* KeyboardPage::makeCaptureButton(const Binding& binding) {
     auto* button = new KeyCaptureButton;
     button->setMinimumWidth(bindingMinimumWidth);
     button->setMaximumWidth(bindingMaximumWidth);
     button->setBinding(binding.defaultValue);
     button->setToolTip(tr("Click, then press the key for %1.").arg(directionLabel(binding.label)));
-    button->setAccessibleName(bindingAccessibleName(binding));
-    group->addRow(directionLabel(binding.label), button);
     captureButtons.append(button);
-    connect(button, &KeyCaptureButton::bindingChanged, this, [this] {
-        markDirty();
-        checkDuplicateBindings();
-    });
-    bindRow(
-        bindingSetting(binding), [button] { return button->binding(); },
-        [button](const QString& text) { button->setBinding(text); });
+    connect(button, &KeyCaptureButton::bindingChanged, this, &KeyboardPage::checkDuplicateBindings);
+    return button;
 }
 
-void MainWindow::resetKeyboard() {
+void KeyboardPage::reset() {
     for (const Binding& binding : keyboardBindings())
-        setControlValue(binding.key, binding.defaultValue);
-    setControlValue(QStringLiteral("keyboard"),
-                    findSetting(QStringLiteral("keyboard")).defaultValue);
+        host.setControlValue(binding.key, binding.defaultValue);
+    host.setControlValue(QStringLiteral("keyboard"),
+                         findSetting(QStringLiteral("keyboard")).defaultValue);
     checkDuplicateBindings();
-    markDirty();
+    host.markDirty();
 }
 
 // The game takes the first binding of a key it reads, so a key used twice leaves the other
 // control dead. Marks are worked out afresh each time from what the buttons show; names are
 // compared exactly, and unbound controls never clash.
-void MainWindow::checkDuplicateBindings() {
+void KeyboardPage::checkDuplicateBindings() {
     QHash<QString, int> uses;
     for (const KeyCaptureButton* button : std::as_const(captureButtons))
         ++uses[button->binding()];

@@ -1,5 +1,10 @@
 #include "ui/MainWindow.h"
 
+#include "ui/AudioPage.h"
+#include "ui/ControllerPage.h"
+#include "ui/DisplayPage.h"
+#include "ui/GamePage.h"
+#include "ui/KeyboardPage.h"
 #include "ui/SettingsPage.h"
 
 #include <QApplication>
@@ -11,7 +16,6 @@
 #include <QScreen>
 #include <QSettings>
 #include <QStatusBar>
-#include <QThread>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -30,6 +34,13 @@ constexpr QRect fallbackScreen(0, 0, 1920, 1080);
 
 const QString geometryKey = QStringLiteral("window/geometry");
 
+// A page in the scroll area that becomes its tab, named so that tests and the diagnostic modes
+// find it in any language.
+QWidget* namedPage(SettingsPage* page, const char* name) {
+    page->setObjectName(QLatin1String(name));
+    return page->wrapInScrollArea();
+}
+
 } // namespace
 
 MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
@@ -42,24 +53,31 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
 
     // Rows register as their pages are built, so this order is also the order of saving.
     tabs = new SettingsTabs;
-    tabs->addTab(buildDisplayTab(), tr("Display"));
-    tabs->addTab(buildAudioTab(), tr("Audio"));
+    tabs->addTab(namedPage(new DisplayPage(*this), "displayPage"), tr("Display"));
+    tabs->addTab(namedPage(new AudioPage(*this), "audioPage"), tr("Audio"));
     auto* controls = new SettingsTabs;
-    controls->addTab(buildKeyboardPage(), tr("Keyboard"));
-    controls->addTab(buildGamepadPage(), tr("Controller"));
+    controls->setObjectName(QStringLiteral("controlsTabs"));
+    keyboardPage = new KeyboardPage(*this);
+    controls->addTab(namedPage(keyboardPage, "keyboardPage"), tr("Keyboard"));
+    controls->addTab(namedPage(new ControllerPage(*this), "controllerPage"), tr("Controller"));
     tabs->addTab(controls, tr("Controls"));
-    tabs->addTab(buildGameTab(), tr("Game"));
+    gamePage = new GamePage(*this);
+    tabs->addTab(namedPage(gamePage, "gamePage"), tr("Game"));
     layout->addWidget(tabs, 1);
 
     auto* buttons = new QHBoxLayout;
     buttons->setContentsMargins(buttonRowMargins);
     buttons->setSpacing(buttonSpacing);
     playButton = new QPushButton(tr("Play"));
+    playButton->setObjectName(QStringLiteral("play"));
     playButton->setAutoDefault(false);
     playButton->setDefault(false);
     auto* resetButton = new QPushButton(tr("Reset to Defaults"));
+    resetButton->setObjectName(QStringLiteral("resetToDefaults"));
     auto* revertButton = new QPushButton(tr("Revert"));
+    revertButton->setObjectName(QStringLiteral("revert"));
     saveButton = new QPushButton(tr("Save"));
+    saveButton->setObjectName(QStringLiteral("save"));
     saveButton->setDefault(true);
     buttons->addWidget(playButton);
     buttons->addStretch(1);
@@ -77,6 +95,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
 
     // Ignored horizontally: a long path must not widen the window.
     statusLabel = new QLabel;
+    statusLabel->setObjectName(QStringLiteral("status"));
     statusLabel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
     statusLabel->setMinimumWidth(0);
     statusBar()->addWidget(statusLabel, 1);
@@ -142,12 +161,8 @@ void MainWindow::resizeEvent(QResizeEvent* event) {
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
-    // The worker writes through this window's flag and counters: stop it before the window
-    // can go away. It looks at the flag before every chunk, so the wait is short.
-    if (extractThread) {
-        cancelExtract.exchange(true);
-        extractThread->wait();
-    }
+    // An extraction's worker writes into the Game page: stop it before the window can go.
+    gamePage->cancelExtraction();
     if (geometryRestored)
         QSettings().setValue(geometryKey, saveGeometry());
     QMainWindow::closeEvent(event);
@@ -156,6 +171,6 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 void MainWindow::changeEvent(QEvent* event) {
     // Packs copied in while the player was in the file manager show up on return.
     if (event->type() == QEvent::ActivationChange && isActiveWindow())
-        refreshTexturePacks();
+        gamePage->refreshTexturePacks();
     QMainWindow::changeEvent(event);
 }

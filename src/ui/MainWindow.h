@@ -1,32 +1,25 @@
 #pragma once
 
 #include "settings/IniDocument.h"
+#include "ui/PageHost.h"
 #include "ui/SettingRow.h"
 
 #include <QHash>
 #include <QList>
 #include <QMainWindow>
-#include <atomic>
 #include <optional>
 
+class GamePage;
 class InfoButton;
-class KeyCaptureButton;
-class QCheckBox;
-class QComboBox;
-class QFormLayout;
+class KeyboardPage;
 class QLabel;
-class QLineEdit;
 class QPushButton;
-class QTableWidget;
-class QThread;
-class SettingsPage;
 class SettingsTabs;
-struct Binding;
-struct Setting;
 
 // The editor's only window: the pages of setting rows over one pelltide.ini, the bottom
-// buttons, and the status line.
-class MainWindow : public QMainWindow {
+// buttons, and the status line. It owns the file and the rows that load and save it; the pages
+// build their controls and register them here.
+class MainWindow : public QMainWindow, private PageHost {
     Q_OBJECT
 
 public:
@@ -34,7 +27,7 @@ public:
 
     // Frame
     void restoreWindowGeometry();
-    void markDirty();
+    void markDirty() override;
     void setDirty(bool on);
     void setStatus(const QString& text);
     void fitHeightToContent();
@@ -45,7 +38,7 @@ public:
     bool saveTo(const QString& path, QString* error);
 
     // Rows, reached by key in any spelling (for the diagnostic modes and tests)
-    bool setControlValue(const QString& key, const QString& value);
+    bool setControlValue(const QString& key, const QString& value) override;
     QString controlValue(const QString& key) const;
     bool showHelpFor(const QString& key);
 
@@ -59,71 +52,25 @@ private slots:
     void onRevert();
     void onResetAll();
     void onPlay();
-    void onChooseImage();
-    void onChooseFolder();
-    void onExtract();
 
 private:
-    // Rows
-    void bindRow(const Setting& setting, std::function<QString()> read,
-                 std::function<void(const QString&)> write);
-    InfoButton* makeInfoButton(const Setting& setting);
-    void addSwitch(SettingsPage* page, const Setting& setting);
-    QComboBox* addChoice(SettingsPage* page, const Setting& setting);
-    void addSlider(SettingsPage* page, const Setting& setting, double min, double max, int scale,
-                   const QString& suffix);
+    // What the pages register and read.
+    void registerRow(SettingRow row, InfoButton* helpButton) override;
+    const IniDocument& document() const override { return ini; }
 
     // Loading and saving
     void refreshControls();
+    void refreshAfterWrites();
     void applyControls();
     // Whether the file may be written: asks when another program changed it since it was
     // read. False when the player chose to reload or cancel.
     bool confirmOverwriteIfChanged();
     bool saveDocument(QString* error);
 
-    // Display tab
-    QWidget* buildDisplayTab();
-    void addResolutionRow(SettingsPage* page, const Setting& setting);
-    void addFrameRateRow(SettingsPage* page, const Setting& setting);
-    void addAspectRow(SettingsPage* page, const Setting& setting);
-
-    // Audio tab and Advanced section
-    QWidget* buildAudioTab();
-    QWidget* buildAdvancedSection();
-    void refreshAdvancedTable();
-    void applyAdvancedTable();
-    void addAdvancedRow();
-
-    // Controls tab
-    QWidget* buildKeyboardPage();
-    void addKeyBindingRow(QFormLayout* group, const Binding& binding);
-    void resetKeyboard();
-    void checkDuplicateBindings();
-    QWidget* buildGamepadPage();
-    void addPadBindingRow(QFormLayout* group, const Binding& binding);
-    void resetController();
-
-    // Game tab
-    QWidget* buildGameTab();
-    void addDataRow(SettingsPage* page, const Setting& setting);
-    QWidget* makeExtractRow();
-    void addOverlayRow(SettingsPage* page, const Setting& setting);
-    void updateDataStatus();
-    void showBesideGameStatus();
-    QString chooseExtractDestination(const QString& gameId, quint64 totalBytes);
-    void updateReleaseNote(const QString& gameId);
-    void addTextureSection(SettingsPage* page);
-    QWidget* addTexturesRow(SettingsPage* page, const Setting& setting);
-    void addTexturePackRow(SettingsPage* page, const Setting& setting);
-    QWidget* addTextureDumpRow(SettingsPage* page, const Setting& setting);
-    void refreshTexturePacks();
-    QString currentUserFolder() const;
-    void openFolder(const QString& path);
-
     // Launching the game
     void updatePlayButton();
 
-    IniDocument document;
+    IniDocument ini;
     QString iniPath;
     // The file's bytes when it was last read or written; none when it did not exist then.
     std::optional<QByteArray> fileOnDisk;
@@ -131,37 +78,15 @@ private:
     QList<SettingRow> rows;
     QHash<QString, qsizetype> rowIndex;
     QHash<QString, InfoButton*> infoButtons;
+
     SettingsTabs* tabs = nullptr;
-    // Game tab
-    QLineEdit* dataEdit = nullptr;
-    QLabel* dataStatus = nullptr;
-    QWidget* extractRow = nullptr;
-    QPushButton* extractButton = nullptr;
-    // Set exactly while an extraction runs; the worker reads `cancelExtract` before each chunk.
-    QThread* extractThread = nullptr;
-    std::atomic<bool> cancelExtract{false};
-    QComboBox* languageCombo = nullptr;
-    QLabel* languageNote = nullptr;
-    QCheckBox* texturesCheck = nullptr;
-    QString texturesValue;
-    QLabel* texturePacksNote = nullptr;
-    QWidget* texturePackRow = nullptr;
-    QComboBox* texturePackCombo = nullptr;
-    QString texturePackValue;
-    bool texturePackFilling = false;
-    QCheckBox* textureDumpCheck = nullptr;
-    QString textureDumpValue;
-    QTableWidget* advancedTable = nullptr;
+    KeyboardPage* keyboardPage = nullptr;
+    GamePage* gamePage = nullptr;
     QPushButton* saveButton = nullptr;
     QPushButton* playButton = nullptr;
     QLabel* statusLabel = nullptr;
     QString statusText;
-    bool loading = false;
     bool geometryRestored = false;
     bool fitting = false;
     int resizes = 0;
-
-    // Controls tab
-    QList<KeyCaptureButton*> captureButtons; // one per keyboard binding, in the schema's order
-    QLabel* conflictLabel = nullptr;         // names the keys used twice; empty when none
 };

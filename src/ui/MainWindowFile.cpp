@@ -1,4 +1,7 @@
 #include "paths/AppPaths.h"
+#include "ui/AdvancedSection.h"
+#include "ui/GamePage.h"
+#include "ui/KeyboardPage.h"
 #include "ui/MainWindow.h"
 
 #include <QDir>
@@ -20,7 +23,7 @@ std::optional<QByteArray> readFileOnDisk(const QString& path) {
 
 void MainWindow::loadFile(const QString& path) {
     iniPath = path;
-    document.clear();
+    ini.clear();
     fileOnDisk.reset();
 
     QString seed;
@@ -29,7 +32,7 @@ void MainWindow::loadFile(const QString& path) {
         QByteArray bytes;
         QString error;
         if (IniDocument::readFile(path, bytes, &error)) {
-            document.parse(bytes);
+            ini.parse(bytes);
             fileOnDisk = bytes;
         } else {
             QMessageBox::warning(this, tr("Pelltide Settings"), error);
@@ -37,7 +40,7 @@ void MainWindow::loadFile(const QString& path) {
     } else {
         const QString example = AppPaths::findSeedExample(path, AppPaths::gameFolder());
         // An example that cannot be read is no worse than none: the file starts empty.
-        if (!example.isEmpty() && document.load(example))
+        if (!example.isEmpty() && ini.load(example))
             seed = example;
     }
 
@@ -54,14 +57,16 @@ void MainWindow::loadFile(const QString& path) {
 }
 
 void MainWindow::refreshControls() {
-    loading = true;
     for (const SettingRow& row : std::as_const(rows))
-        row.write(document.isSet(row.key) ? document.value(row.key) : row.defaultValue);
-    refreshAdvancedTable();
-    checkDuplicateBindings();
-    updateDataStatus();
-    refreshTexturePacks();
-    loading = false;
+        row.write(ini.isSet(row.key) ? ini.value(row.key) : row.defaultValue);
+    gamePage->advanced()->showKeysOf(ini);
+    refreshAfterWrites();
+}
+
+// What follows from the values the rows show, worked out once they all show them.
+void MainWindow::refreshAfterWrites() {
+    keyboardPage->checkDuplicateBindings();
+    gamePage->refresh();
 }
 
 void MainWindow::applyControls() {
@@ -70,16 +75,16 @@ void MainWindow::applyControls() {
     for (const SettingRow& row : std::as_const(rows)) {
         const QString value = row.read();
         if (value == row.defaultValue)
-            document.switchOff(row.key);
+            ini.switchOff(row.key);
         else
-            document.setValue(row.key, value, row.section);
+            ini.setValue(row.key, value, row.section);
     }
-    applyAdvancedTable();
+    gamePage->advanced()->applyTo(ini);
 }
 
 bool MainWindow::saveTo(const QString& path, QString* error) {
     applyControls();
-    return document.save(path, error);
+    return ini.save(path, error);
 }
 
 bool MainWindow::confirmOverwriteIfChanged() {
@@ -101,9 +106,9 @@ bool MainWindow::confirmOverwriteIfChanged() {
 }
 
 bool MainWindow::saveDocument(QString* error) {
-    if (!document.save(iniPath, error))
+    if (!ini.save(iniPath, error))
         return false;
-    fileOnDisk = document.toBytes();
+    fileOnDisk = ini.toBytes();
     return true;
 }
 
@@ -120,7 +125,7 @@ void MainWindow::onSave() {
     }
     setDirty(false);
     setStatus(tr("Saved to %1").arg(QDir::toNativeSeparators(iniPath)));
-    refreshAdvancedTable();
+    gamePage->advanced()->showKeysOf(ini);
 }
 
 void MainWindow::onRevert() {
@@ -138,7 +143,6 @@ void MainWindow::onResetAll() {
         return;
     for (const SettingRow& row : std::as_const(rows))
         row.write(row.defaultValue);
-    checkDuplicateBindings();
-    updateDataStatus();
+    refreshAfterWrites();
     setDirty(true);
 }

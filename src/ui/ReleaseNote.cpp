@@ -1,4 +1,9 @@
-#include "ui/MainWindow.h"
+#include "ui/ReleaseNote.h"
+
+#include "paths/GameDataLayout.h"
+#include "ui/RowWidgets.h"
+#include "ui/SettingBinder.h"
+#include "ui/SettingsPage.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -6,20 +11,22 @@
 
 namespace {
 
-// Only the European and Japanese discs read the language setting; any other release of the
-// game has one language of its own. Japanese text is only on the Japanese disc.
-const QString europeanCode = QStringLiteral("Z7WP");
-const QString japaneseCode = QStringLiteral("Z7WJ");
 const QString japaneseValue = QStringLiteral("japanese");
 
 } // namespace
 
-void MainWindow::updateReleaseNote(const QString& gameId) {
-    if (!languageCombo || !languageNote)
-        return;
+ReleaseNote::ReleaseNote(SettingBinder& binder, SettingsPage& page)
+    : QObject(&page), languageCombo(binder.addChoice("language")), note(makeTopNote(QString())) {
+    note->setObjectName(QStringLiteral("languageNote"));
+    page.addFieldRow(note);
+}
+
+void ReleaseNote::showRelease(const QString& gameId) {
+    using GameDataLayout::Release;
+    const Release release = GameDataLayout::releaseOf(gameId);
     const bool none = gameId.isEmpty();
-    const bool european = gameId.startsWith(europeanCode);
-    const bool japanese = gameId.startsWith(japaneseCode);
+    const bool european = release == Release::European;
+    const bool japanese = release == Release::Japanese;
 
     // Only what can be chosen changes: a value this copy cannot use stays selected, and stays
     // in the file, until the player picks another.
@@ -32,12 +39,12 @@ void MainWindow::updateReleaseNote(const QString& gameId) {
     }
 
     if (none)
-        languageNote->setText(tr("Read by the European and Japanese releases."));
+        note->setText(tr("Read by the European and Japanese releases."));
     else if (european)
-        languageNote->setText(tr("This copy is the European release, so this applies."));
+        note->setText(tr("This copy is the European release, so this applies."));
     else if (japanese)
-        languageNote->setText(tr("This copy is the Japanese release, so this applies."));
+        note->setText(tr("This copy is the Japanese release, so this applies."));
     else
-        languageNote->setText(tr("This copy is the %1 release, which has one language of its own.")
-                                  .arg(tr("American")));
+        note->setText(tr("This copy is the %1 release, which has one language of its own.")
+                          .arg(tr("American")));
 }

@@ -35,6 +35,12 @@ QString colourStyle(QLatin1String colour) {
 
 } // namespace
 
+const QString customChoiceValue = QStringLiteral("\u0001custom");
+
+bool isCustomChoice(const QComboBox* combo) {
+    return combo->currentData().toString() == customChoiceValue;
+}
+
 QLabel* makeNote(const QString& text) {
     auto* note = new QLabel(text);
     note->setWordWrap(true);
@@ -53,14 +59,32 @@ QLabel* makeNote(const QString& text) {
     return note;
 }
 
-QWidget* pairWidgets(QWidget* first, QWidget* second, int firstStretch) {
+QLabel* makeTopNote(const QString& text) {
+    QLabel* note = makeNote(text);
+    note->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    return note;
+}
+
+void pairWidgets(QWidget* container, QWidget* first, QWidget* second) {
+    auto* layout = new QHBoxLayout(container);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(pairSpacing);
+    layout->addWidget(first);
+    layout->addSpacing(checkBoxGap(first));
+    layout->addWidget(second);
+}
+
+QWidget* withHelpButton(QWidget* control, QWidget* helpButton, SpareWidth spare) {
     auto* container = new QWidget;
     auto* layout = new QHBoxLayout(container);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(pairSpacing);
-    layout->addWidget(first, firstStretch);
-    layout->addSpacing(checkBoxGap(first));
-    layout->addWidget(second);
+    layout->addWidget(control);
+    layout->addSpacing(checkBoxGap(control));
+    layout->addWidget(helpButton, 0, Qt::AlignVCenter);
+    const bool controlExpands = control->sizePolicy().horizontalPolicy() & QSizePolicy::ExpandFlag;
+    if (spare == SpareWidth::AfterButton || !controlExpands)
+        layout->addStretch();
     return container;
 }
 

@@ -19,8 +19,19 @@ inline constexpr QLatin1String unknownNameColour("#c08a2e");
 // A smaller, quieter wrapped label for the explanations under and between rows.
 QLabel* makeNote(const QString& text);
 
-// Two controls side by side in one form field.
-QWidget* pairWidgets(QWidget* first, QWidget* second, int firstStretch = 0);
+// A note for a row laid out for more lines than its text takes: it keeps to the top of the
+// row, next to the control it explains, rather than floating in the middle.
+QLabel* makeTopNote(const QString& text);
+
+// Lays out two controls side by side in `container`, which becomes one form field.
+void pairWidgets(QWidget* container, QWidget* first, QWidget* second);
+
+// A control with its help button right after it, rather than at the far edge of the row. The
+// width to spare goes to a control that asks for width (a path), else after the button; or
+// always after the button.
+enum class SpareWidth { ToExpandingControl, AfterButton };
+QWidget* withHelpButton(QWidget* control, QWidget* helpButton,
+                        SpareWidth spare = SpareWidth::ToExpandingControl);
 
 // The macOS style draws a check box's focus ring outside its box; keep what follows clear of it.
 int checkBoxGap(const QWidget* widget);
@@ -29,6 +40,11 @@ int checkBoxGap(const QWidget* widget);
 // "%1 (from the file)", before the OpenGL items that end the Graphics API list, so that it is
 // shown and written back exactly as the file had it.
 void selectChoiceValue(QComboBox* combo, const QString& text);
+
+// The data of a drop-down's "Custom…" item, which hands the value over to the control beside it.
+// A control character cannot come from a file, so reading it back always means that.
+extern const QString customChoiceValue;
+bool isCustomChoice(const QComboBox* combo);
 
 // One binding group: its untranslated name and where its box goes in the grid.
 struct GroupPlace {

@@ -1,10 +1,7 @@
 #include "ui/SettingsPage.h"
 
-#include "ui/RowWidgets.h"
-
 #include <QFormLayout>
 #include <QFrame>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>
 
@@ -13,7 +10,6 @@ namespace {
 constexpr int pageMargin = 20;
 constexpr int formHorizontalSpacing = 8;
 constexpr int formVerticalSpacing = 6;
-constexpr int fieldSpacing = 6;
 constexpr int sectionTopGap = 16;
 constexpr int sectionBottomGap = 2;
 constexpr int sectionSpacing = 6;
@@ -49,24 +45,8 @@ SettingsPage::SettingsPage(QWidget* parent) : QWidget(parent), form(new QFormLay
     form->setFieldGrowthPolicy(QFormLayout::ExpandingFieldsGrow);
 }
 
-void SettingsPage::addRow(const QString& label, QWidget* field, QWidget* infoButton) {
-    if (!infoButton) {
-        form->addRow(label, field);
-        return;
-    }
-    // The button sits right after the control rather than at the far edge of the page.
-    auto* container = new QWidget;
-    auto* layout = new QHBoxLayout(container);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(fieldSpacing);
-    layout->addWidget(field);
-    layout->addSpacing(checkBoxGap(field));
-    layout->addWidget(infoButton, 0, Qt::AlignVCenter);
-    // A field that asks for width (a path) gets the row's; any other keeps its natural width
-    // with the button right after it.
-    if (!(field->sizePolicy().horizontalPolicy() & QSizePolicy::ExpandFlag))
-        layout->addStretch();
-    form->addRow(label, container);
+void SettingsPage::addRow(const QString& label, QWidget* field) {
+    form->addRow(label, field);
 }
 
 void SettingsPage::addWideRow(QWidget* widget) {

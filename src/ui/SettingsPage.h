@@ -22,8 +22,7 @@ class SettingsPage : public QWidget {
 public:
     explicit SettingsPage(QWidget* parent = nullptr);
 
-    // `infoButton` may be null; with one, the field becomes the control followed by the button.
-    void addRow(const QString& label, QWidget* field, QWidget* infoButton);
+    void addRow(const QString& label, QWidget* field);
     void addWideRow(QWidget* widget);
     // A row with no label, for notes under the control above.
     void addFieldRow(QWidget* widget);

@@ -1,7 +1,7 @@
 #include "disc/DiscImage.h"
-#include "disc/DiscImageBuilder.h"
 #include "disc/Extraction.h"
 #include "disc/SafeNames.h"
+#include "disc/TestDiscs.h"
 
 #include <QDir>
 #include <QFile>
@@ -36,19 +36,6 @@ QList<ManifestRow> readManifest() {
                      fields[3].toUInt(), fields[4].toULongLong()});
     }
     return rows;
-}
-
-QByteArray bytesOf(const DiscBytes& disc) {
-    return QByteArray(reinterpret_cast<const char*>(disc.data()), qsizetype(disc.size()));
-}
-
-// A disc of this game with its marker file and one more file in a folder.
-DiscImageBuilder ownDisc() {
-    DiscImageBuilder disc;
-    disc.setGameId("Z7WE01").setTitle("Pelltide");
-    disc.addFile("common.ini", generatedBytes(120, 1));
-    disc.addFile("team/file001.bin", generatedBytes(3000, 2));
-    return disc;
 }
 
 QByteArray discWithMarkerOnlyIn(const std::string& markerPath) {

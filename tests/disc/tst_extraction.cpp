@@ -1,7 +1,7 @@
-#include "disc/DiscImageBuilder.h"
 #include "disc/Extraction.h"
 #include "disc/ExtractionPlaces.h"
 #include "disc/FolderContents.h"
+#include "disc/TestDiscs.h"
 #include "disc/TmpfsMount.h"
 
 #include <QDir>
@@ -18,10 +18,6 @@ namespace {
 
 const QString testData = QStringLiteral(PELLTIDE_TEST_DATA);
 
-QByteArray bytesOf(const DiscBytes& disc) {
-    return QByteArray(reinterpret_cast<const char*>(disc.data()), qsizetype(disc.size()));
-}
-
 bool writeFile(const QString& path, const QByteArray& bytes) {
     QFile file(path);
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
@@ -35,15 +31,6 @@ qint64 sizeOfTree(const QString& folder) {
         size += it.fileInfo().size();
     }
     return size;
-}
-
-// A disc of this game: the marker file, a file in a folder, and one more file given.
-DiscImageBuilder ownDisc() {
-    DiscImageBuilder disc;
-    disc.setGameId("Z7WE01").setTitle("Pelltide");
-    disc.addFile("common.ini", generatedBytes(100, 1));
-    disc.addFile("team/file001.bin", generatedBytes(3000, 2));
-    return disc;
 }
 
 QByteArray ownDiscWithFileNamed(const std::string& name) {

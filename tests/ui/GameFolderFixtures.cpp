@@ -1,6 +1,6 @@
 #include "ui/GameFolderFixtures.h"
 
-#include "disc/DiscImageBuilder.h"
+#include "disc/TestDiscs.h"
 #include "paths/AppPaths.h"
 
 #include <QDir>
@@ -11,22 +11,12 @@ const QString testData = QStringLiteral(PELLTIDE_TEST_DATA);
 
 namespace {
 
-constexpr std::size_t markerSize = 100;
-constexpr std::size_t teamFileSize = 3000;
 constexpr std::uint32_t pastTheEnd = 0x7000000;
 
 bool writeFile(const QString& path, const QByteArray& bytes) {
     QDir().mkpath(QFileInfo(path).path());
     QFile file(path);
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
-
-DiscImageBuilder ownDisc(const QString& gameId) {
-    DiscImageBuilder disc;
-    disc.setGameId(gameId.toStdString()).setTitle("Pelltide");
-    disc.addFile("common.ini", generatedBytes(markerSize, 1));
-    disc.addFile("team/file001.bin", generatedBytes(teamFileSize, 2));
-    return disc;
 }
 
 bool writeDisc(const QString& path, const DiscImageBuilder& disc) {
@@ -45,11 +35,11 @@ QString makeExtractedFolder(const QString& folder, const QString& gameId,
 }
 
 bool writeOwnDisc(const QString& path, const QString& gameId) {
-    return writeDisc(path, ownDisc(gameId));
+    return writeDisc(path, ownDisc(gameId.toStdString()));
 }
 
 bool writeDamagedTableDisc(const QString& path) {
-    DiscImageBuilder disc = ownDisc(QStringLiteral("Z7WE01"));
+    DiscImageBuilder disc = ownDisc();
     disc.overrideFileTableOffset(pastTheEnd);
     return writeDisc(path, disc);
 }

@@ -1,119 +1,79 @@
 #include "ui/GameTabWidgets.h"
 
-#include "settings/Schema.h"
 #include "ui/MainWindow.h"
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
-#include <QScrollArea>
-#include <QTabWidget>
 
 namespace {
 
-QWidget* found(QWidget* widget, const char* what) {
+// The widget of type T named `name` on the Game tab; the test stops when there is none.
+template <typename T> T* named(MainWindow& window, const QString& name) {
+    T* widget = gameTabPage(window)->findChild<T*>(name);
     if (!widget)
-        qFatal("the Game tab has no %s", what);
+        qFatal("the Game tab has no %s", qPrintable(name));
     return widget;
-}
-
-// The widget in the form row below the one holding `widget`.
-QWidget* fieldBelow(QWidget* widget) {
-    QWidget* page = gameTabPage(*qobject_cast<MainWindow*>(widget->window()));
-    auto* form = qobject_cast<QFormLayout*>(page->layout());
-    for (QWidget* field = widget; field; field = field->parentWidget()) {
-        int row = -1;
-        QFormLayout::ItemRole role;
-        form->getWidgetPosition(field, &row, &role);
-        if (row >= 0) {
-            QLayoutItem* item = form->itemAt(row + 1, QFormLayout::FieldRole);
-            return item ? item->widget() : nullptr;
-        }
-    }
-    return nullptr;
 }
 
 } // namespace
 
 QWidget* gameTabPage(MainWindow& window) {
-    auto* tabs = window.findChild<QTabWidget*>();
-    for (int i = 0; tabs && i < tabs->count(); ++i) {
-        if (tabs->tabText(i) == QLatin1String("Game"))
-            return qobject_cast<QScrollArea*>(tabs->widget(i))->widget();
-    }
-    qFatal("the window has no Game tab");
+    auto* page = window.findChild<QWidget*>(QStringLiteral("gamePage"));
+    if (!page)
+        qFatal("the window has no Game tab");
+    return page;
 }
 
 QLineEdit* dataLineEdit(MainWindow& window) {
-    for (QLineEdit* edit : gameTabPage(window)->findChildren<QLineEdit*>()) {
-        if (edit->placeholderText() == QLatin1String("Found automatically"))
-            return edit;
-    }
-    qFatal("the Game tab has no data row");
+    return named<QWidget>(window, QStringLiteral("data"))->findChild<QLineEdit*>();
 }
 
 QLabel* dataStatusLabel(MainWindow& window) {
-    return static_cast<QLabel*>(
-        found(qobject_cast<QLabel*>(fieldBelow(dataLineEdit(window))), "status line"));
+    return named<QLabel>(window, QStringLiteral("dataStatus"));
 }
 
 QPushButton* extractButtonOf(MainWindow& window) {
-    return static_cast<QPushButton*>(found(
-        gameTabPage(window)->findChild<QPushButton*>(QStringLiteral("extractFiles")), "button"));
+    return named<QPushButton>(window, QStringLiteral("extractFiles"));
 }
 
 QWidget* extractRowOf(MainWindow& window) {
-    return extractButtonOf(window)->parentWidget();
+    return named<QWidget>(window, QStringLiteral("extractRow"));
 }
 
-QPushButton* pageButton(MainWindow& window, const QString& text) {
-    for (QPushButton* button : gameTabPage(window)->findChildren<QPushButton*>()) {
-        if (button->text() == text)
-            return button;
-    }
-    qFatal("the Game tab has no button %s", qPrintable(text));
+QPushButton* pageButton(MainWindow& window, const QString& name) {
+    return named<QPushButton>(window, name);
 }
 
 QComboBox* languageComboOf(MainWindow& window) {
-    for (QComboBox* combo : gameTabPage(window)->findChildren<QComboBox*>()) {
-        if (combo->findData(QStringLiteral("japanese")) >= 0)
-            return combo;
-    }
-    qFatal("the Game tab has no language row");
+    return named<QComboBox>(window, QStringLiteral("language"));
 }
 
 QLabel* languageNoteOf(MainWindow& window) {
-    return static_cast<QLabel*>(
-        found(qobject_cast<QLabel*>(fieldBelow(languageComboOf(window))), "language note"));
+    return named<QLabel>(window, QStringLiteral("languageNote"));
 }
 
 QCheckBox* checkBoxOf(MainWindow& window, const QString& key) {
-    const QString text = findSetting(key).checkText;
-    for (QCheckBox* check : gameTabPage(window)->findChildren<QCheckBox*>()) {
-        if (check->text() == text)
-            return check;
-    }
-    qFatal("the Game tab has no check box for %s", qPrintable(key));
+    // A plain switch is its own control; a folder switch holds its check box.
+    QWidget* control = named<QWidget>(window, key);
+    if (auto* check = qobject_cast<QCheckBox*>(control))
+        return check;
+    return control->findChild<QCheckBox*>();
 }
 
 QPushButton* openFolderButtonOf(MainWindow& window, const QString& key) {
-    // The check box sits in the left part of its row; the button is beside that part.
-    QWidget* row = checkBoxOf(window, key)->parentWidget()->parentWidget();
-    return static_cast<QPushButton*>(found(row->findChild<QPushButton*>(), "Open Folder"));
+    return named<QWidget>(window, key)->findChild<QPushButton*>(QStringLiteral("openFolder"));
 }
 
 QLabel* texturePacksNoteOf(MainWindow& window) {
-    return static_cast<QLabel*>(found(
-        gameTabPage(window)->findChild<QLabel*>(QStringLiteral("texturePacks")), "pack list"));
+    return named<QLabel>(window, QStringLiteral("texturePacks"));
 }
 
 QComboBox* texturePackComboOf(MainWindow& window) {
-    return static_cast<QComboBox*>(
-        found(texturePacksNoteOf(window)->parentWidget()->findChild<QComboBox*>(), "pack choice"));
+    return named<QComboBox>(window, QStringLiteral("texturePackChoice"));
 }
 
 QString colourOf(const QLabel* label) {

@@ -1,7 +1,7 @@
 #pragma once
 
-// Finds the Game tab's widgets in a real window the way a player sees them: by type, text
-// and place on the page, since the window names only the few widgets other modes drive.
+// Finds the Game tab's widgets in a real window by the names the window gives them, which
+// hold in every language.
 
 #include <QString>
 
@@ -19,7 +19,8 @@ QLineEdit* dataLineEdit(MainWindow& window);
 QLabel* dataStatusLabel(MainWindow& window);
 QWidget* extractRowOf(MainWindow& window);
 QPushButton* extractButtonOf(MainWindow& window);
-QPushButton* pageButton(MainWindow& window, const QString& text);
+// A button of the Game tab by its name: "chooseImage", "chooseFolder".
+QPushButton* pageButton(MainWindow& window, const QString& name);
 QComboBox* languageComboOf(MainWindow& window);
 // The note under the language row.
 QLabel* languageNoteOf(MainWindow& window);

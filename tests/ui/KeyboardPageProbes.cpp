@@ -13,19 +13,12 @@ const QString warningStyle = QStringLiteral("color: #d64545;");
 } // namespace
 
 KeyCaptureButton* captureButtonFor(QWidget* page, const QString& key) {
-    for (const Binding& binding : keyboardBindings()) {
-        if (binding.key == key)
-            return namedWidget<KeyCaptureButton>(page, englishBindingName(binding));
-    }
-    return nullptr;
+    return page->findChild<KeyCaptureButton*>(key);
 }
 
 QLabel* duplicateWarningLabel(QWidget* page) {
-    for (QLabel* label : page->findChildren<QLabel*>()) {
-        if (label->styleSheet() == warningStyle)
-            return label;
-    }
-    return nullptr;
+    QLabel* label = page->findChild<QLabel*>(QStringLiteral("duplicateWarning"));
+    return label && label->styleSheet() == warningStyle ? label : nullptr;
 }
 
 QStringList markedKeys(QWidget* page) {

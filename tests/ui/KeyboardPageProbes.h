@@ -7,7 +7,7 @@ class KeyCaptureButton;
 class QLabel;
 class QWidget;
 
-// What the Keyboard page shows, found the way a player sees it.
+// What the Keyboard page shows, found by the names the page gives its widgets.
 
 inline const QString conflictStyle = QStringLiteral("color: #d64545; font-weight: bold;");
 inline const QString duplicateWarning =

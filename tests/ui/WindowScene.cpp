@@ -34,17 +34,14 @@ QByteArray WindowScene::saved() {
 }
 
 QWidget* WindowScene::showControlsPage(const QString& pageName) {
-    QWidget* page = nullptr;
-    for (QTabWidget* tabs : window.findChildren<QTabWidget*>()) {
-        for (int i = 0; i < tabs->count(); ++i) {
-            if (tabs->tabText(i) == QLatin1String("Controls")) {
-                tabs->setCurrentIndex(i);
-            } else if (tabs->tabText(i) == pageName) {
-                tabs->setCurrentIndex(i);
-                if (auto* area = qobject_cast<QScrollArea*>(tabs->widget(i)))
-                    page = area->widget();
-            }
-        }
+    auto* page = window.findChild<QWidget*>(pageName);
+    if (!page)
+        return nullptr;
+    // Every tab widget on the way up brings forward the tab that holds the page.
+    for (QWidget* widget = page; widget->parentWidget(); widget = widget->parentWidget()) {
+        QWidget* stack = widget->parentWidget();
+        if (auto* tabs = qobject_cast<QTabWidget*>(stack->parentWidget()); tabs)
+            tabs->setCurrentWidget(widget);
     }
     window.show();
     if (!QTest::qWaitForWindowActive(&window))
@@ -76,12 +73,4 @@ QByteArray inputSection(const QByteArray& lines) {
 
 QString englishBindingName(const Binding& binding) {
     return binding.group + QStringLiteral(", ") + binding.label;
-}
-
-QPushButton* pushButtonWithText(QWidget* parent, const QString& text) {
-    for (QPushButton* button : parent->findChildren<QPushButton*>()) {
-        if (button->text() == text)
-            return button;
-    }
-    return nullptr;
 }

@@ -22,8 +22,8 @@ public:
     // Saves the window into another file of the folder and returns what was written.
     QByteArray saved();
 
-    // Shows the window with the Controls tab and its page `pageName` in front; returns the
-    // page, or null when there is no such page.
+    // Shows the window with the Controls tab and its page named `pageName` ("keyboardPage",
+    // "controllerPage") in front; returns the page, or null when there is no such page.
     QWidget* showControlsPage(const QString& pageName);
 
     MainWindow window;
@@ -50,5 +50,3 @@ template <typename W> W* namedWidget(QWidget* parent, const QString& name) {
     }
     return nullptr;
 }
-
-QPushButton* pushButtonWithText(QWidget* parent, const QString& text);

@@ -20,7 +20,7 @@ public:
     Advanced(const QString& path, const QByteArray& bytes) : path(path) {
         writeBytes(path, bytes);
         window.loadFile(path);
-        table = window.findChild<QTableWidget*>();
+        table = window.findChild<QTableWidget*>(QStringLiteral("advancedTable"));
     }
 
     Rows rows() const {
@@ -52,12 +52,12 @@ public:
         QVERIFY(QTest::qWaitForWindowActive(&window));
         auto* tabs = window.findChild<QTabWidget*>();
         tabs->setCurrentIndex(tabs->count() - 1);
-        window.findChild<QToolButton*>()->click();
+        window.findChild<QToolButton*>(QStringLiteral("advancedToggle"))->click();
     }
 
     // Add as the player does: the new row's key cell opens for typing.
     void add(const QString& key, const QString& value) {
-        clickButton(QStringLiteral("Add"));
+        clickButton(QStringLiteral("advancedAdd"));
         auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
         QVERIFY(editor);
         QTest::keyClicks(editor, key);
@@ -67,15 +67,10 @@ public:
         table->item(table->rowCount() - 1, ValueColumn)->setText(value);
     }
 
-    void clickButton(const QString& text) {
-        for (QPushButton* button : window.findChildren<QPushButton*>()) {
-            if (button->text() == text)
-                button->click();
-        }
-    }
+    void clickButton(const QString& name) { window.findChild<QPushButton*>(name)->click(); }
 
     QByteArray save() {
-        clickButton(QStringLiteral("Save"));
+        clickButton(QStringLiteral("save"));
         return readBytes(path);
     }
 
@@ -131,7 +126,7 @@ void AdvancedSectionTest::startsClosedAndOpensWithItsToggle() {
     Advanced advanced(iniPath(), "foo = 1\n");
     advanced.window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&advanced.window));
-    auto* toggle = advanced.window.findChild<QToolButton*>();
+    auto* toggle = advanced.window.findChild<QToolButton*>(QStringLiteral("advancedToggle"));
     QVERIFY(toggle && toggle->text() == QStringLiteral("Advanced"));
     QCOMPARE(toggle->arrowType(), Qt::RightArrow);
     QVERIFY(!advanced.table->isVisibleTo(toggle->parentWidget()));
@@ -202,20 +197,20 @@ void AdvancedSectionTest::addedRowWithEmptyOrKnownKeyIsIgnored() {
 void AdvancedSectionTest::removingAnOnRowDeletesEveryLineOfItsKey() {
     Advanced advanced(iniPath(), "[debug]\n# foo = 0\nfoo = 1\nfoo = 2\n; bar = 1\n");
     advanced.table->setCurrentCell(advanced.rowOf(QStringLiteral("foo")), ValueColumn);
-    advanced.clickButton(QStringLiteral("Remove"));
+    advanced.clickButton(QStringLiteral("advancedRemove"));
     QCOMPARE(advanced.window.windowTitle(), QStringLiteral("Pelltide Settings (unsaved changes)"));
     QCOMPARE(advanced.save(), QByteArray("[debug]\n; bar = 1\n"));
 
     // Removing a row that is only switched off changes nothing in the file.
     advanced.table->setCurrentCell(advanced.rowOf(QStringLiteral("bar")), ValueColumn);
-    advanced.clickButton(QStringLiteral("Remove"));
+    advanced.clickButton(QStringLiteral("advancedRemove"));
     QCOMPARE(advanced.save(), QByteArray("[debug]\n; bar = 1\n"));
 }
 
 void AdvancedSectionTest::removeWithoutACurrentRowDoesNothing() {
     Advanced advanced(iniPath(), "foo = 1\n");
     advanced.table->setCurrentCell(-1, -1);
-    advanced.clickButton(QStringLiteral("Remove"));
+    advanced.clickButton(QStringLiteral("advancedRemove"));
     QCOMPARE(advanced.rows().size(), 1);
     QCOMPARE(advanced.window.windowTitle(), QStringLiteral("Pelltide Settings"));
 }
@@ -223,7 +218,7 @@ void AdvancedSectionTest::removeWithoutACurrentRowDoesNothing() {
 void AdvancedSectionTest::onlyThePlayersEditsMarkTheWindowChanged() {
     Advanced advanced(iniPath(), "foo = 1\nbar = 2\n");
     QCOMPARE(advanced.window.windowTitle(), QStringLiteral("Pelltide Settings"));
-    advanced.clickButton(QStringLiteral("Revert"));
+    advanced.clickButton(QStringLiteral("revert"));
     QCOMPARE(advanced.window.windowTitle(), QStringLiteral("Pelltide Settings"));
     advanced.setValue(QStringLiteral("bar"), QStringLiteral("3"));
     QCOMPARE(advanced.window.windowTitle(), QStringLiteral("Pelltide Settings (unsaved changes)"));
@@ -238,7 +233,7 @@ void AdvancedSectionTest::aDoublyPrefixedKeyIsWrittenThroughItsOwnKey() {
     advanced.setValue(QStringLiteral("pelltide_x"), QStringLiteral("4"));
     QCOMPARE(advanced.save(), QByteArray("[debug]\npelltide_pelltide_x = 4\nx = 1\n"));
     advanced.table->setCurrentCell(advanced.rowOf(QStringLiteral("pelltide_x")), ValueColumn);
-    advanced.clickButton(QStringLiteral("Remove"));
+    advanced.clickButton(QStringLiteral("advancedRemove"));
     QCOMPARE(advanced.save(), QByteArray("[debug]\nx = 1\n"));
 }
 

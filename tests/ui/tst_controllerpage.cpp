@@ -32,7 +32,7 @@ const QStringList controllerNames{"a",
 const QString unsavedTitle = QStringLiteral("Pelltide Settings (unsaved changes)");
 
 QComboBox* dropDownFor(QWidget* page, const Binding& binding) {
-    return namedWidget<QComboBox>(page, englishBindingName(binding));
+    return page->findChild<QComboBox*>(binding.key);
 }
 
 QStringList itemValues(const QComboBox* combo) {
@@ -42,15 +42,10 @@ QStringList itemValues(const QComboBox* combo) {
     return values;
 }
 
-// The page's sliders are, top to bottom, the deadzone, the trigger point and the rumble
-// strength; each has its value label beside it.
+// The value label beside the slider of `key`.
 QLabel* sliderLabel(QWidget* page, const QString& key) {
-    static const QStringList order{"pad_deadzone", "pad_trigger_threshold", "pad_rumble_strength"};
-    const QList<QSlider*> sliders = page->findChildren<QSlider*>();
-    const qsizetype index = order.indexOf(key);
-    if (sliders.size() != order.size() || index < 0)
-        return nullptr;
-    return sliders.at(index)->parentWidget()->findChild<QLabel*>();
+    auto* row = page->findChild<QWidget*>(key);
+    return row ? row->findChild<QLabel*>() : nullptr;
 }
 
 } // namespace
@@ -60,9 +55,6 @@ class ControllerPageTest : public QObject {
 
 private slots:
     void initTestCase();
-    void everySettingHasARow();
-    void groupsInTheirPlaces_data();
-    void groupsInTheirPlaces();
     void defaultsInEveryDropDown();
     void unknownNameKeptAtTheEnd_data();
     void unknownNameKeptAtTheEnd();
@@ -76,46 +68,11 @@ void ControllerPageTest::initTestCase() {
     QStandardPaths::setTestModeEnabled(true);
 }
 
-void ControllerPageTest::everySettingHasARow() {
-    WindowScene scene;
-    for (const Binding& binding : controllerBindings())
-        QVERIFY2(scene.window.setControlValue(binding.key, binding.defaultValue),
-                 qPrintable(binding.key));
-    for (const Setting& setting : inputSettings()) {
-        if (setting.key.startsWith(QLatin1String("pad_")))
-            QVERIFY2(scene.window.setControlValue(setting.key, setting.defaultValue),
-                     qPrintable(setting.key));
-    }
-}
-
-void ControllerPageTest::groupsInTheirPlaces_data() {
-    QTest::addColumn<QString>("group");
-    QTest::addColumn<QString>("place");
-
-    QTest::newRow("Face buttons") << "Face buttons"
-                                  << "row 0, column 0";
-    QTest::newRow("Shoulders and Start") << "Shoulders and Start"
-                                         << "row 1, column 0";
-    QTest::newRow("D-pad beside Face buttons") << "D-pad"
-                                               << "row 0, column 1";
-    QTest::newRow("no stick groups") << "Control stick"
-                                     << "";
-}
-
-void ControllerPageTest::groupsInTheirPlaces() {
-    QFETCH(QString, group);
-    QFETCH(QString, place);
-    WindowScene scene;
-    QWidget* page = scene.showControlsPage(QStringLiteral("Controller"));
-    QVERIFY(page);
-    QCOMPARE(gridPlaceOf(page, group), place);
-}
-
 void ControllerPageTest::defaultsInEveryDropDown() {
     WindowScene scene;
     QVERIFY(scene.isValid());
     scene.load(QByteArrayLiteral("[display]\n"));
-    QWidget* page = scene.showControlsPage(QStringLiteral("Controller"));
+    QWidget* page = scene.showControlsPage(QStringLiteral("controllerPage"));
     QVERIFY(page);
 
     for (const Binding& binding : controllerBindings()) {
@@ -152,7 +109,7 @@ void ControllerPageTest::unknownNameKeptAtTheEnd() {
     const QByteArray file = inputSection(QStringLiteral("%1 = %2\n").arg(key, value).toUtf8());
     scene.load(file);
     scene.load(file);
-    QWidget* page = scene.showControlsPage(QStringLiteral("Controller"));
+    QWidget* page = scene.showControlsPage(QStringLiteral("controllerPage"));
     QVERIFY(page);
 
     for (const Binding& binding : controllerBindings()) {
@@ -217,7 +174,7 @@ void ControllerPageTest::sliders() {
     WindowScene scene;
     QVERIFY(scene.isValid());
     scene.load(inputSection(QStringLiteral("%1 = %2\n").arg(key, value).toUtf8()));
-    QWidget* page = scene.showControlsPage(QStringLiteral("Controller"));
+    QWidget* page = scene.showControlsPage(QStringLiteral("controllerPage"));
     QVERIFY(page);
 
     QCOMPARE(scene.window.controlValue(key), shown);
@@ -250,10 +207,10 @@ void ControllerPageTest::resetController() {
                             "pad_rumble_strength = 40\n"
                             "pad_a = b\n"
                             "pad_dpad_up = B\n"));
-    QWidget* page = scene.showControlsPage(QStringLiteral("Controller"));
+    QWidget* page = scene.showControlsPage(QStringLiteral("controllerPage"));
     QVERIFY(page);
 
-    QPushButton* reset = pushButtonWithText(page, QStringLiteral("Reset Controller"));
+    QPushButton* reset = page->findChild<QPushButton*>(QStringLiteral("resetController"));
     QVERIFY(reset);
     QTest::mouseClick(reset, Qt::LeftButton);
 

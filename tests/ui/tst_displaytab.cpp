@@ -14,31 +14,20 @@ const QString resScale = QStringLiteral("res_scale");
 const QString fpsLimit = QStringLiteral("fps_limit");
 const QString aspectKey = QStringLiteral("aspect");
 
-// The controls of the Display tab's purpose-made rows, found by what only they show.
+// The controls inside the Display tab's purpose-made rows, each row named after its key.
 struct DisplayControls {
-    explicit DisplayControls(MainWindow& window) {
-        for (QDoubleSpinBox* spin : window.findChildren<QDoubleSpinBox*>()) {
-            if (spin->suffix() == QStringLiteral("×"))
-                scaleSpin = spin;
-            else if (spin->suffix() == QStringLiteral(" Hz"))
-                rateSpin = spin;
-        }
-        for (QComboBox* combo : window.findChildren<QComboBox*>()) {
-            if (combo->findText(QStringLiteral("1280×720 (720p)")) >= 0)
-                resolution = combo;
-            else if (combo->findData(QStringLiteral("16:9")) >= 0)
-                ratio = combo;
-            else if (combo->findData(QStringLiteral("d3d12")) >= 0)
-                backend = combo;
-        }
-        for (QCheckBox* check : window.findChildren<QCheckBox*>()) {
-            if (check->text() == QStringLiteral("Follow my display"))
-                follow = check;
-        }
-        for (QLineEdit* edit : window.findChildren<QLineEdit*>()) {
-            if (edit->placeholderText() == QStringLiteral("width : height"))
-                ratioEdit = edit;
-        }
+    explicit DisplayControls(MainWindow& window)
+        : scaleSpin(inside<QDoubleSpinBox>(window, resScale)),
+          rateSpin(inside<QDoubleSpinBox>(window, fpsLimit)),
+          resolution(inside<QComboBox>(window, resScale)),
+          ratio(inside<QComboBox>(window, aspectKey)),
+          backend(window.findChild<QComboBox*>(QStringLiteral("backend"))),
+          follow(inside<QCheckBox>(window, fpsLimit)),
+          ratioEdit(inside<QLineEdit>(window, aspectKey)) {}
+
+    template <typename T> static T* inside(MainWindow& window, const QString& key) {
+        auto* row = window.findChild<QWidget*>(key);
+        return row ? row->findChild<T*>() : nullptr;
     }
 
     bool complete() const {
@@ -54,13 +43,9 @@ struct DisplayControls {
     QLineEdit* ratioEdit = nullptr;
 };
 
-// The note under the resolution row, found by the text it shows for a custom scale.
+// The note under the resolution row.
 QLabel* scaleNote(MainWindow& window) {
-    for (QLabel* label : window.findChildren<QLabel*>()) {
-        if (label->text().startsWith(QStringLiteral("Renders ")))
-            return label;
-    }
-    return nullptr;
+    return window.findChild<QLabel*>(QStringLiteral("scaleNote"));
 }
 
 bool itemEnabled(const QComboBox* combo, int index) {
@@ -169,12 +154,12 @@ void DisplayTabTest::resolutionNoteAndSpinBoxFollowTheChoice() {
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     const DisplayControls controls(window);
     QVERIFY(controls.complete());
-    QVERIFY(!scaleNote(window));
+    QLabel* note = scaleNote(window);
+    QVERIFY(note);
+    QVERIFY(!note->isVisible());
 
     controls.resolution->setCurrentIndex(controls.resolution->count() - 1);
     QVERIFY(controls.scaleSpin->isEnabled());
-    QLabel* note = scaleNote(window);
-    QVERIFY(note);
     QVERIFY(note->isVisible());
     QCOMPARE(note->text(), QStringLiteral("Renders 896 rows."));
     controls.scaleSpin->setValue(1.5);

@@ -1,6 +1,6 @@
 #include "KeyboardPageProbes.h"
 #include "WindowScene.h"
-#include "ui/DialogAnswerer.h"
+#include "app/DialogAnswerer.h"
 #include "ui/KeyCaptureButton.h"
 
 #include <QLabel>
@@ -62,7 +62,7 @@ void DuplicateBindingsTest::clashesMarkedRightAfterLoading() {
     WindowScene scene;
     QVERIFY(scene.isValid());
     scene.load(inputSection(lines));
-    QWidget* page = scene.showControlsPage(QStringLiteral("Keyboard"));
+    QWidget* page = scene.showControlsPage(QStringLiteral("keyboardPage"));
     QVERIFY(page);
 
     QCOMPARE(markedKeys(page), marked);
@@ -76,7 +76,7 @@ void DuplicateBindingsTest::capturedKeyMarksAndClears() {
     WindowScene scene;
     QVERIFY(scene.isValid());
     scene.load(inputSection("key_a = X\n"));
-    QWidget* page = scene.showControlsPage(QStringLiteral("Keyboard"));
+    QWidget* page = scene.showControlsPage(QStringLiteral("keyboardPage"));
     QVERIFY(page);
     KeyCaptureButton* buttonA = captureButtonFor(page, QStringLiteral("key_a"));
 
@@ -97,12 +97,12 @@ void DuplicateBindingsTest::resetToDefaultsClearsTheMarks() {
     WindowScene scene;
     QVERIFY(scene.isValid());
     scene.load(inputSection("key_a = Z\n"));
-    QWidget* page = scene.showControlsPage(QStringLiteral("Keyboard"));
+    QWidget* page = scene.showControlsPage(QStringLiteral("keyboardPage"));
     QVERIFY(page);
     QCOMPARE(markedKeys(page).size(), 2);
 
     const DialogAnswerer yes(&scene.window, QStringLiteral("Yes"));
-    QTest::mouseClick(pushButtonWithText(&scene.window, QStringLiteral("Reset to Defaults")),
+    QTest::mouseClick(scene.window.findChild<QPushButton*>(QStringLiteral("resetToDefaults")),
                       Qt::LeftButton);
     QCOMPARE(markedKeys(page), QStringList());
     QCOMPARE(duplicateWarningLabel(page)->text(), QString());

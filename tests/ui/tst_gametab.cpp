@@ -1,6 +1,6 @@
+#include "app/DialogAnswerer.h"
 #include "disc/DiscImage.h"
 #include "paths/AppPaths.h"
-#include "ui/DialogAnswerer.h"
 #include "ui/GameFolderFixtures.h"
 #include "ui/GameTabWidgets.h"
 #include "ui/MainWindow.h"
@@ -216,10 +216,7 @@ void GameTabTest::statusFollowsLoadingAndReset() {
 
     DialogAnswerer answerer(&window);
     answerer.onMessageBox = [](QMessageBox* box) { box->button(QMessageBox::Yes)->click(); };
-    for (QPushButton* button : window.findChildren<QPushButton*>()) {
-        if (button->text() == QLatin1String("Reset to Defaults"))
-            button->click();
-    }
+    window.findChild<QPushButton*>(QStringLiteral("resetToDefaults"))->click();
     QCOMPARE(answerer.messages.size(), 1);
     QVERIFY(dataLineEdit(window)->text().isEmpty());
     QVERIFY(dataStatusLabel(window)->text().startsWith(QStringLiteral("✗ There is no game disc")));
@@ -254,7 +251,7 @@ void GameTabTest::chooseImage() {
         start = dialog->directory().absolutePath();
         dialog->reject();
     };
-    pageButton(window, QStringLiteral("Disc Image…"))->click();
+    pageButton(window, QStringLiteral("chooseImage"))->click();
     QCOMPARE(answerer.fileDialogTitles, QStringList{"Choose your Pelltide disc image"});
     QCOMPARE(filters,
              (QStringList{"GameCube disc images (*.iso *.gcm *.ciso *.gcz)",
@@ -265,7 +262,7 @@ void GameTabTest::chooseImage() {
     QCOMPARE(window.windowTitle(), "Pelltide Settings");
 
     answerer.onFileDialog = [&](QFileDialog* dialog) { DialogAnswerer::choose(dialog, image); };
-    pageButton(window, QStringLiteral("Disc Image…"))->click();
+    pageButton(window, QStringLiteral("chooseImage"))->click();
     QCOMPARE(dataLineEdit(window)->text(), image);
     QCOMPARE(dataStatusLabel(window)->text(),
              "✓ Brindlecup (Europe), from a disc image (GCZ, NKit).");
@@ -283,7 +280,7 @@ void GameTabTest::chooseImageStartsBesideTheCurrentOne() {
         start = dialog->directory().absolutePath();
         dialog->reject();
     };
-    pageButton(window, QStringLiteral("Disc Image…"))->click();
+    pageButton(window, QStringLiteral("chooseImage"))->click();
     QCOMPARE(start, QDir(testData).absolutePath());
     QCOMPARE(dataLineEdit(window)->text(), testData + QStringLiteral("/z7we.iso"));
 }
@@ -315,7 +312,7 @@ void GameTabTest::chooseFolder() {
         mode = dialog->fileMode();
         DialogAnswerer::choose(dialog, chosen);
     };
-    pageButton(window, QStringLiteral("Folder…"))->click();
+    pageButton(window, QStringLiteral("chooseFolder"))->click();
     QCOMPARE(answerer.fileDialogTitles, QStringList{"Choose the folder holding the game's files"});
     QCOMPARE(start, folder.path());
     QCOMPARE(mode, QFileDialog::Directory);

@@ -1,8 +1,8 @@
 #include "WindowTestSupport.h"
+#include "app/DialogAnswerer.h"
 #include "disc/TmpfsMount.h"
 #include "settings/IniDocument.h"
 #include "settings/Schema.h"
-#include "ui/DialogAnswerer.h"
 #include "ui/MainWindow.h"
 
 #include <QComboBox>
@@ -19,8 +19,8 @@ const QString exampleFile = QStringLiteral(PELLTIDE_EXAMPLE_INI);
 const QString cleanTitle = QStringLiteral("Pelltide Settings");
 const QString dirtyTitle = QStringLiteral("Pelltide Settings (unsaved changes)");
 
-QPushButton* button(MainWindow& window, const QString& text) {
-    return onlyWidget<QPushButton>(&window, [&](QPushButton* b) { return b->text() == text; });
+QPushButton* button(MainWindow& window, const QString& name) {
+    return window.findChild<QPushButton*>(name);
 }
 
 QString statusText(MainWindow& window) {
@@ -80,7 +80,7 @@ void MainWindowFileTest::exampleSavedUntouchedSwitchesOffOnlyDefaults() {
     writeBytes(iniPath(), example);
     MainWindow window;
     window.loadFile(iniPath());
-    button(window, QStringLiteral("Save"))->click();
+    button(window, QStringLiteral("save"))->click();
 
     const QByteArray saved = readBytes(iniPath());
     QCOMPARE(saved, exampleSavedUnchanged(window, example));
@@ -97,10 +97,10 @@ void MainWindowFileTest::savingTwiceGivesTheSameBytes() {
     MainWindow window;
     window.loadFile(iniPath());
     QVERIFY(window.setControlValue(QStringLiteral("res_scale"), QStringLiteral("2.5")));
-    button(window, QStringLiteral("Save"))->click();
+    button(window, QStringLiteral("save"))->click();
     const QByteArray first = readBytes(iniPath());
     QVERIFY(first.contains("\nres_scale = 2.5\n"));
-    button(window, QStringLiteral("Save"))->click();
+    button(window, QStringLiteral("save"))->click();
     QCOMPARE(readBytes(iniPath()), first);
 
     MainWindow reopened;
@@ -136,7 +136,7 @@ void MainWindowFileTest::revertGivesBackTheLoadedState() {
     QVERIFY(window.setControlValue(QStringLiteral("res_scale"), QStringLiteral("3")));
     QCOMPARE(window.windowTitle(), dirtyTitle);
 
-    button(window, QStringLiteral("Revert"))->click();
+    button(window, QStringLiteral("revert"))->click();
     QCOMPARE(window.controlValue(QStringLiteral("msaa")), QStringLiteral("4"));
     QCOMPARE(window.controlValue(QStringLiteral("res_scale")), QStringLiteral("1.607"));
     QCOMPARE(window.windowTitle(), cleanTitle);
@@ -151,12 +151,12 @@ void MainWindowFileTest::resetToDefaultsThenSaveSwitchesOffEveryRowKey() {
     window.loadFile(iniPath());
     {
         DialogAnswerer yes(&window, QStringLiteral("Yes"));
-        button(window, QStringLiteral("Reset to Defaults"))->click();
+        button(window, QStringLiteral("resetToDefaults"))->click();
         QCOMPARE(yes.titles, QStringList{QStringLiteral("Reset to Defaults")});
     }
     QCOMPARE(window.windowTitle(), dirtyTitle);
     QCOMPARE(readBytes(iniPath()), original); // nothing is written before Save
-    button(window, QStringLiteral("Save"))->click();
+    button(window, QStringLiteral("save"))->click();
     QCOMPARE(readBytes(iniPath()),
              QByteArray("[display]\n# msaa = 4\n# fps_limit = 30\n# backend = vulkan\n"
                         "[audio]\n# audio = 0\n[debug]\nframe_graph = 1\n"));
@@ -167,7 +167,7 @@ void MainWindowFileTest::resetAskedAndDeclinedChangesNothing() {
     MainWindow window;
     window.loadFile(iniPath());
     DialogAnswerer no(&window, QStringLiteral("No"));
-    button(window, QStringLiteral("Reset to Defaults"))->click();
+    button(window, QStringLiteral("resetToDefaults"))->click();
     QCOMPARE(no.messages.size(), 1);
     QCOMPARE(window.controlValue(QStringLiteral("msaa")), QStringLiteral("4"));
     QCOMPARE(window.windowTitle(), cleanTitle);
@@ -181,12 +181,12 @@ void MainWindowFileTest::newFileStartsFromTheExample() {
     QCOMPARE(window.controlValue(QStringLiteral("msaa")), QStringLiteral("4"));
     QCOMPARE(statusText(window),
              QStringLiteral("%1 (new, from pelltide.ini.example when you save)").arg(iniPath()));
-    button(window, QStringLiteral("Revert"))->click();
+    button(window, QStringLiteral("revert"))->click();
     QCOMPARE(statusText(window),
              QStringLiteral("%1 (new, from pelltide.ini.example when you save)").arg(iniPath()));
     QVERIFY(!QFile::exists(iniPath()));
 
-    button(window, QStringLiteral("Save"))->click();
+    button(window, QStringLiteral("save"))->click();
     QCOMPARE(readBytes(iniPath()), QByteArray("; example\n[display]\nmsaa = 4\n# aniso = 16\n"));
     QCOMPARE(statusText(window), QStringLiteral("Saved to %1").arg(iniPath()));
 }
@@ -197,7 +197,7 @@ void MainWindowFileTest::newFileWithoutExampleHoldsOnlyWhatChanged() {
     QCOMPARE(statusText(window), QStringLiteral("%1 (new, created when you save)").arg(iniPath()));
     QVERIFY(window.setControlValue(QStringLiteral("audio"), QStringLiteral("0")));
     QVERIFY(window.setControlValue(QStringLiteral("aspect"), QStringLiteral("16:10")));
-    button(window, QStringLiteral("Save"))->click();
+    button(window, QStringLiteral("save"))->click();
     QCOMPARE(readBytes(iniPath()), QByteArray("[display]\naspect = 16:10\n\n[audio]\naudio = 0\n"));
 }
 
@@ -232,7 +232,7 @@ void MainWindowFileTest::failedSaveKeepsTheOldFileAndTheState() {
     QVERIFY(window.setControlValue(QStringLiteral("msaa"), QStringLiteral("1")));
     {
         DialogAnswerer ok(&window);
-        button(window, QStringLiteral("Save"))->click();
+        button(window, QStringLiteral("save"))->click();
         QCOMPARE(ok.messages.size(), 1);
         QVERIFY(ok.messages.first().startsWith(QStringLiteral("Could not save: %1: ").arg(path)));
     }
@@ -266,7 +266,7 @@ void MainWindowFileTest::changedOnDiskAsksBeforeSaving() {
     writeBytes(iniPath(), "[display]\nmsaa = 4\naniso = 2\n");
 
     DialogAnswerer answerer(&window, answer);
-    button(window, QStringLiteral("Save"))->click();
+    button(window, QStringLiteral("save"))->click();
     QCOMPARE(answerer.messages.size(), 1);
     QVERIFY(answerer.messages.first().startsWith(iniPath() + QStringLiteral(" was changed")));
     QCOMPARE(readBytes(iniPath()), fileAfter);
@@ -275,7 +275,7 @@ void MainWindowFileTest::changedOnDiskAsksBeforeSaving() {
 
     // Once the window and the file agree again, saving asks nothing.
     if (answer != QStringLiteral("Cancel")) {
-        button(window, QStringLiteral("Save"))->click();
+        button(window, QStringLiteral("save"))->click();
         QCOMPARE(answerer.messages.size(), 1);
     }
 }
@@ -293,7 +293,7 @@ void MainWindowFileTest::changedContentWithTheSameTimeIsNoticed() {
         QVERIFY(file.setFileTime(written, QFileDevice::FileModificationTime));
     }
     DialogAnswerer cancel(&window, QStringLiteral("Cancel"));
-    button(window, QStringLiteral("Save"))->click();
+    button(window, QStringLiteral("save"))->click();
     QCOMPARE(cancel.messages.size(), 1);
     QCOMPARE(readBytes(iniPath()), QByteArray("[display]\nmsaa = 1\n"));
 }
@@ -303,7 +303,7 @@ void MainWindowFileTest::fileCreatedElsewhereAfterSeedingIsNoticed() {
     window.loadFile(iniPath());
     writeBytes(iniPath(), "[display]\nmsaa = 4\n");
     DialogAnswerer cancel(&window, QStringLiteral("Cancel"));
-    button(window, QStringLiteral("Save"))->click();
+    button(window, QStringLiteral("save"))->click();
     QCOMPARE(cancel.messages.size(), 1);
     QCOMPARE(readBytes(iniPath()), QByteArray("[display]\nmsaa = 4\n"));
 }

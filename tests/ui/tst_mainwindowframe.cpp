@@ -14,12 +14,8 @@ QLabel* statusLabel(MainWindow& window) {
     return window.statusBar()->findChild<QLabel*>();
 }
 
-QPushButton* button(MainWindow& window, const QString& text) {
-    for (QPushButton* candidate : window.findChildren<QPushButton*>()) {
-        if (candidate->text() == text)
-            return candidate;
-    }
-    return nullptr;
+QPushButton* button(MainWindow& window, const QString& name) {
+    return window.findChild<QPushButton*>(name);
 }
 
 const QString geometryKey = QStringLiteral("window/geometry");
@@ -57,15 +53,21 @@ void MainWindowFrameTest::tabsAndButtonsInTheirOrder() {
     QCOMPARE(controls->tabText(0), QStringLiteral("Keyboard"));
     QCOMPARE(controls->tabText(1), QStringLiteral("Controller"));
 
-    QVERIFY(button(window, QStringLiteral("Save"))->isDefault());
-    QVERIFY(!button(window, QStringLiteral("Play"))->isDefault());
-    QVERIFY(!button(window, QStringLiteral("Play"))->autoDefault());
+    const QStringList buttonTexts{button(window, QStringLiteral("play"))->text(),
+                                  button(window, QStringLiteral("resetToDefaults"))->text(),
+                                  button(window, QStringLiteral("revert"))->text(),
+                                  button(window, QStringLiteral("save"))->text()};
+    QCOMPARE(buttonTexts, QStringList({QStringLiteral("Play"), QStringLiteral("Reset to Defaults"),
+                                       QStringLiteral("Revert"), QStringLiteral("Save")}));
+    QVERIFY(button(window, QStringLiteral("save"))->isDefault());
+    QVERIFY(!button(window, QStringLiteral("play"))->isDefault());
+    QVERIFY(!button(window, QStringLiteral("play"))->autoDefault());
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    const int playX = button(window, QStringLiteral("Play"))->x();
-    const int resetX = button(window, QStringLiteral("Reset to Defaults"))->x();
-    const int revertX = button(window, QStringLiteral("Revert"))->x();
-    const int saveX = button(window, QStringLiteral("Save"))->x();
+    const int playX = button(window, QStringLiteral("play"))->x();
+    const int resetX = button(window, QStringLiteral("resetToDefaults"))->x();
+    const int revertX = button(window, QStringLiteral("revert"))->x();
+    const int saveX = button(window, QStringLiteral("save"))->x();
     QVERIFY(playX < resetX && resetX < revertX && revertX < saveX);
 }
 
@@ -122,10 +124,10 @@ void MainWindowFrameTest::titleFollowsChanges() {
     QCOMPARE(window.windowTitle(), QStringLiteral("Pelltide Settings"));
     window.markDirty();
     QCOMPARE(window.windowTitle(), QStringLiteral("Pelltide Settings (unsaved changes)"));
-    QVERIFY(button(window, QStringLiteral("Save"))->isEnabled());
+    QVERIFY(button(window, QStringLiteral("save"))->isEnabled());
     window.setDirty(false);
     QCOMPARE(window.windowTitle(), QStringLiteral("Pelltide Settings"));
-    QVERIFY(button(window, QStringLiteral("Save"))->isEnabled());
+    QVERIFY(button(window, QStringLiteral("save"))->isEnabled());
 }
 
 void MainWindowFrameTest::geometryIsStoredOnlyWhenItWasRestored() {

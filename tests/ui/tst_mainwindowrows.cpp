@@ -1,19 +1,20 @@
 #include "settings/Schema.h"
 #include "ui/MainWindow.h"
+#include "ui/SettingBinder.h"
 
 #include <QComboBox>
 #include <QFrame>
+#include <QProcess>
 #include <QtTest>
 
 namespace {
 
-// The drop-down of a choice row, found by the data of an item only that row offers.
-QComboBox* comboOffering(MainWindow& window, const QString& data) {
-    for (QComboBox* combo : window.findChildren<QComboBox*>()) {
-        if (combo->findData(data) >= 0)
-            return combo;
-    }
-    return nullptr;
+// Set for a run of this program that binds a key the schema lacks, and dies of it.
+const char* const unknownKeyRun = "PELLTIDE_TEST_BIND_UNKNOWN_KEY";
+
+// The drop-down of a choice row, named after its key.
+QComboBox* comboOffering(MainWindow& window, const QString& key) {
+    return window.findChild<QComboBox*>(key);
 }
 
 QStringList itemTexts(const QComboBox* combo) {
@@ -35,6 +36,8 @@ private slots:
     void valuesReadBack();
     void everySettingOfTheseTabsHasARow();
     void unknownKeysHaveNoRow();
+    void everySettingHasAControlNamedAfterIt();
+    void bindingAnUnknownKeyStopsTheProgram();
     void unknownChoiceValueIsKeptBeforeTheOpenGlItems();
     void unknownChoiceValueIsAddedOnce();
     void choiceValueDiffersOnlyInCase();
@@ -109,10 +112,46 @@ void MainWindowRowsTest::unknownKeysHaveNoRow() {
     QVERIFY(!window.setControlValue(QString(), QString()));
 }
 
+// Every setting and binding of the schema is shown by one control of the window, registered
+// under its key and named after it, so nothing in the schema is left without a row; but for
+// the button prompts, which the window leaves to the game's own menu.
+void MainWindowRowsTest::everySettingHasAControlNamedAfterIt() {
+    MainWindow window;
+    QStringList keys;
+    for (const QList<Setting>* list :
+         {&displaySettings(), &audioSettings(), &gameSettings(), &inputSettings()}) {
+        for (const Setting& setting : *list) {
+            if (setting.key != QLatin1String("button_prompts"))
+                keys.append(setting.key);
+        }
+    }
+    for (const QList<Binding>* list : {&keyboardBindings(), &controllerBindings()}) {
+        for (const Binding& binding : *list)
+            keys.append(binding.key);
+    }
+    for (const QString& key : std::as_const(keys)) {
+        QVERIFY2(window.findChildren<QWidget*>(key).size() == 1, qPrintable(key));
+        QVERIFY2(window.setControlValue(key, window.controlValue(key)), qPrintable(key));
+    }
+}
+
+// A misspelt key in the window's code would bind a control to no key at all; building the
+// window stops instead, naming the key.
+void MainWindowRowsTest::bindingAnUnknownKeyStopsTheProgram() {
+    QProcess run;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QLatin1String(unknownKeyRun), QStringLiteral("1"));
+    run.setProcessEnvironment(environment);
+    run.start(QCoreApplication::applicationFilePath(), {});
+    QVERIFY(run.waitForFinished());
+    QCOMPARE(run.exitStatus(), QProcess::CrashExit);
+    QVERIFY(run.readAllStandardError().contains("\"audio_volume\""));
+}
+
 void MainWindowRowsTest::unknownChoiceValueIsKeptBeforeTheOpenGlItems() {
     MainWindow window;
     QVERIFY(window.setControlValue(QStringLiteral("backend"), QStringLiteral("dx11")));
-    QComboBox* combo = comboOffering(window, QStringLiteral("opengles"));
+    QComboBox* combo = comboOffering(window, QStringLiteral("backend"));
     QVERIFY(combo);
     const int added = combo->findData(QStringLiteral("dx11"));
     QCOMPARE(combo->currentIndex(), added);
@@ -124,7 +163,7 @@ void MainWindowRowsTest::unknownChoiceValueIsKeptBeforeTheOpenGlItems() {
 
 void MainWindowRowsTest::unknownChoiceValueIsAddedOnce() {
     MainWindow window;
-    QComboBox* combo = comboOffering(window, QStringLiteral("16"));
+    QComboBox* combo = comboOffering(window, QStringLiteral("aniso"));
     QVERIFY(combo);
     const int before = combo->count();
     for (int i = 0; i < 3; ++i)
@@ -140,7 +179,7 @@ void MainWindowRowsTest::unknownChoiceValueIsAddedOnce() {
 void MainWindowRowsTest::choiceValueDiffersOnlyInCase() {
     MainWindow window;
     QVERIFY(window.setControlValue(QStringLiteral("backend"), QStringLiteral("Vulkan")));
-    QComboBox* combo = comboOffering(window, QStringLiteral("opengles"));
+    QComboBox* combo = comboOffering(window, QStringLiteral("backend"));
     QVERIFY(combo);
     QVERIFY(itemTexts(combo).contains(QStringLiteral("Vulkan (from the file)")));
     QCOMPARE(combo->currentData().toString(), QStringLiteral("Vulkan"));
@@ -161,5 +200,15 @@ void MainWindowRowsTest::helpOpensForAnySpellingOfTheKey() {
     }
 }
 
-QTEST_MAIN(MainWindowRowsTest)
+int main(int argc, char** argv) {
+    QApplication application(argc, argv);
+    application.setAttribute(Qt::AA_Use96Dpi, true);
+    if (qEnvironmentVariableIsSet(unknownKeyRun)) {
+        SettingBinder::setting("audio_volume");
+        return 0;
+    }
+    MainWindowRowsTest test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_mainwindowrows.moc"

@@ -1,6 +1,6 @@
 #include "WindowTestSupport.h"
+#include "app/DialogAnswerer.h"
 #include "paths/AppPaths.h"
-#include "ui/DialogAnswerer.h"
 #include "ui/MainWindow.h"
 
 #include <QPushButton>
@@ -13,7 +13,7 @@ const QByteArray standInGame = "#!/bin/sh\npwd > \"$PELLTIDE_TEST_RECORD\"\n"
                                "cat \"$PELLTIDE_TEST_INI\" >> \"$PELLTIDE_TEST_RECORD\"\n";
 
 QPushButton* playButton(MainWindow& window) {
-    return onlyWidget<QPushButton>(&window, [](QPushButton* b) { return b->text() == "Play"; });
+    return window.findChild<QPushButton*>(QStringLiteral("play"));
 }
 
 } // namespace

@@ -1,5 +1,5 @@
+#include "app/DialogAnswerer.h"
 #include "paths/AppPaths.h"
-#include "ui/DialogAnswerer.h"
 #include "ui/GameFolderFixtures.h"
 #include "ui/GameTabWidgets.h"
 #include "ui/MainWindow.h"

@@ -1,4 +1,4 @@
-#include "ui/DialogAnswerer.h"
+#include "app/DialogAnswerer.h"
 
 #include <QAbstractButton>
 #include <QFileDialog>

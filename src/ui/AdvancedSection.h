@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QCoreApplication>
+#include <QWidget>
+
+class IniDocument;
+class PageHost;
+class QTableWidget;
+
+// Everything else the file says, behind a toggle at the end of the Game tab: one table row per
+// key no control owns, so that editing the file here loses nothing.
+class AdvancedSection : public QWidget {
+    Q_DECLARE_TR_FUNCTIONS(MainWindow)
+
+public:
+    explicit AdvancedSection(PageHost& host);
+
+    // Fills the table with the keys of `document` that no control owns.
+    void showKeysOf(const IniDocument& document);
+    // Writes the table's edits, additions and removals into `document`. Rows nobody edited
+    // leave their lines exactly as they are.
+    void applyTo(IniDocument& document) const;
+
+private:
+    void addRow();
+
+    PageHost& host;
+    QTableWidget* table = nullptr;
+    bool filling = false;
+};

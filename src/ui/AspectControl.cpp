@@ -1,0 +1,51 @@
+#include "ui/AspectControl.h"
+
+#include "ui/RowWidgets.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+
+namespace {
+
+constexpr int editMaximumWidth = 140;
+const QStringList namedRatios{QStringLiteral("16:9"), QStringLiteral("4:3"), QStringLiteral("21:9"),
+                              QStringLiteral("32:9")};
+
+} // namespace
+
+AspectControl::AspectControl() : combo(new QComboBox), edit(new QLineEdit) {
+    combo->addItem(tr("Match the window"), QString());
+    for (const QString& ratio : namedRatios)
+        combo->addItem(ratio, ratio);
+    combo->addItem(tr("Custom…"), customChoiceValue);
+
+    edit->setPlaceholderText(tr("width : height"));
+    edit->setEnabled(false);
+    edit->setMaximumWidth(editMaximumWidth);
+
+    connect(combo, &QComboBox::currentIndexChanged, this, [this] {
+        edit->setEnabled(isCustomChoice(combo));
+        emit valueChanged();
+    });
+    connect(edit, &QLineEdit::textChanged, this, &SettingControl::valueChanged);
+    pairWidgets(this, combo, edit);
+}
+
+QString AspectControl::value() const {
+    return isCustomChoice(combo) ? edit->text().trimmed() : combo->currentData().toString();
+}
+
+void AspectControl::setValue(const QString& text) {
+    const int index = text.isEmpty() ? 0
+                                     : combo->findData(text, Qt::UserRole,
+                                                       Qt::MatchExactly | Qt::MatchCaseSensitive);
+    if (index >= 0) {
+        combo->setCurrentIndex(index);
+        edit->clear();
+        edit->setEnabled(false);
+    } else {
+        combo->setCurrentIndex(combo->count() - 1);
+        edit->setEnabled(true);
+        edit->setText(text);
+    }
+}

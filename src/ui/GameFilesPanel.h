@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QCoreApplication>
+#include <QObject>
+#include <functional>
+
+class DataPathControl;
+class ExtractionFlow;
+class QLabel;
+class QPushButton;
+class QWidget;
+class SettingBinder;
+class SettingsPage;
+
+// The Game tab's game files: the data row, a status line that says in plain words whether the
+// game can start with what it names, and, for a usable disc image, the offer to extract it.
+class GameFilesPanel : public QObject {
+    Q_DECLARE_TR_FUNCTIONS(MainWindow)
+
+public:
+    // Adds its rows to `page`. `gameFound` hears the game ID of the data the game will use
+    // (empty when there is none) whenever the status is worked out.
+    GameFilesPanel(SettingBinder& binder, SettingsPage& page,
+                   std::function<void(const QString& gameId)> gameFound);
+
+    void updateStatus();
+    // Shown until the first file is loaded, so the window is sized with room for it.
+    void showExtractRow();
+    // Stops a running extraction and waits for it, so the window can go.
+    void cancelExtraction();
+
+private:
+    QWidget* makeExtractRow();
+    void showBesideGameStatus();
+    void extract();
+
+    DataPathControl* dataPath;
+    QLabel* status;
+    QWidget* extractRow = nullptr;
+    QPushButton* extractButton = nullptr;
+    ExtractionFlow* extraction;
+    std::function<void(const QString& gameId)> gameFound;
+};

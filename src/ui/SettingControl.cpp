@@ -1,0 +1,5 @@
+#include "ui/SettingControl.h"
+
+bool SettingControl::placeHelpButton(InfoButton*) {
+    return false;
+}

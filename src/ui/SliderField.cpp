@@ -1,0 +1,66 @@
+#include "ui/SliderField.h"
+
+#include "ui/RowWidgets.h"
+#include "ui/ValueText.h"
+
+#include <QLabel>
+#include <QSlider>
+#include <algorithm>
+
+namespace {
+
+constexpr int sliderMinimumWidth = 180;
+constexpr int sliderMaximumWidth = 240;
+// The widest text a slider's value label is sized for besides its own extremes.
+const QString widthReference = QStringLiteral("100%");
+
+int sliderPosition(double value, int scale) {
+    return int(scale * value + 0.5);
+}
+
+// Where a value from the file puts the slider; kept inside the slider's range before the
+// conversion, so that no value in the file can overflow it.
+int sliderPositionWithin(const QSlider* slider, double value, int scale) {
+    return int(
+        std::clamp(scale * value + 0.5, double(slider->minimum()), double(slider->maximum())));
+}
+
+} // namespace
+
+SliderField::SliderField(const SliderRange& range, const QString& defaultValue)
+    : slider(new QSlider(Qt::Horizontal)), valueLabel(new QLabel), scale(range.scale),
+      suffix(QString::fromLatin1(range.suffix)) {
+    slider->setRange(sliderPosition(range.minimum, scale), sliderPosition(range.maximum, scale));
+    slider->setMinimumWidth(sliderMinimumWidth);
+    slider->setMaximumWidth(sliderMaximumWidth);
+    if (const std::optional<double> start = parseNumber(defaultValue))
+        slider->setValue(sliderPositionWithin(slider, *start, scale));
+
+    // Sized for the widest text it can show, so the row does not move while dragging.
+    const QFontMetrics metrics = valueLabel->fontMetrics();
+    valueLabel->setFixedWidth(std::max({metrics.horizontalAdvance(positionText(slider->maximum())),
+                                        metrics.horizontalAdvance(positionText(slider->minimum())),
+                                        metrics.horizontalAdvance(widthReference)}));
+    connect(slider, &QSlider::valueChanged, this, [this](int position) {
+        valueLabel->setText(positionText(position));
+        emit valueChanged();
+    });
+    valueLabel->setText(positionText(slider->value()));
+    pairWidgets(this, slider, valueLabel);
+}
+
+QString SliderField::value() const {
+    return scale == 1 ? QString::number(slider->value())
+                      : formatDecimal2(double(slider->value()) / scale);
+}
+
+void SliderField::setValue(const QString& text) {
+    if (const std::optional<double> number = parseNumber(text))
+        slider->setValue(sliderPositionWithin(slider, *number, scale));
+}
+
+QString SliderField::positionText(int position) const {
+    if (scale == 1)
+        return QString::number(position) + suffix;
+    return formatDecimal2(double(position) / scale) + suffix;
+}

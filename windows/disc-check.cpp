@@ -26,7 +26,7 @@
 #include <vector>
 
 #ifdef _WIN32
-#include "disc/PlatformUtf16.h"
+#include "disc/PlatformWindowsPath.h"
 
 #include <windows.h>
 #else

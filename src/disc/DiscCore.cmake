@@ -9,7 +9,7 @@ set(PELLTIDE_DISC_CORE_SOURCES
 if(WIN32)
     list(APPEND PELLTIDE_DISC_CORE_SOURCES
          PlatformFileWindows.cpp PlatformNamesWindows.cpp PlatformStopWindows.cpp
-         PlatformUtf16.h)
+         PlatformWindowsPath.h)
 else()
     list(APPEND PELLTIDE_DISC_CORE_SOURCES
          PlatformFilePosix.cpp PlatformNamesPosix.cpp PlatformStopPosix.cpp)

@@ -1,5 +1,5 @@
 #include "disc/Platform.h"
-#include "disc/PlatformUtf16.h"
+#include "disc/PlatformWindowsPath.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -18,7 +18,7 @@ HANDLE handleOf(FileHandle file) {
 } // namespace
 
 FileHandle openForReading(const char* path) {
-    const std::wstring widePath = toUtf16(path);
+    const std::wstring widePath = systemPath(path);
     if (widePath.empty())
         return noFile;
     // Shared for reading, writing and deleting, as a file open on POSIX systems is: an image

@@ -1,5 +1,5 @@
 #include "disc/Platform.h"
-#include "disc/PlatformUtf16.h"
+#include "disc/PlatformWindowsPath.h"
 
 #include <climits>
 #include <windows.h>
@@ -14,7 +14,7 @@ constexpr DWORD usualLimit = 255;
 } // namespace
 
 std::size_t longestFileName(const char* folder) {
-    const std::wstring widePath = toUtf16(folder);
+    const std::wstring widePath = systemPath(folder);
     if (widePath.empty())
         return usualLimit;
     // Asked through the folder itself, the answer comes from the volume that really holds it,

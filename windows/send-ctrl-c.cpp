@@ -1,13 +1,12 @@
-// console-event: starts a console program in this console, waits for its first line of
-// output, then sends the console a Ctrl-C or Ctrl-Break as a user at the keyboard would. It
-// passes the program's output on and exits with the program's exit code, so that a script can
-// check how a console job takes the keys where nobody can press them.
+// send-ctrl-c: starts a console program in this console, waits for its first line of
+// output, then sends the console a Ctrl-C as a user at the keyboard would. It passes the
+// program's output on and exits with the program's exit code, so that a script can check how
+// a console job takes the key where nobody can press it.
 //
-//   console-event ctrl-c|ctrl-break PROGRAM [ARGUMENT...]
+//   send-ctrl-c PROGRAM [ARGUMENT...]
 
 #include <cstdio>
 #include <cstring>
-#include <cwchar>
 #include <string>
 #include <windows.h>
 
@@ -31,28 +30,21 @@ std::wstring quoted(const std::wstring& argument) {
     return text + L'"';
 }
 
-// This program stays in the console to pass the output on, so it lets both keys go by.
-BOOL WINAPI ignoreEvent(DWORD) {
-    return TRUE;
-}
-
 int fail(const char* what) {
-    std::fprintf(stderr, "console-event: %s failed, error %lu\n", what, GetLastError());
+    std::fprintf(stderr, "send-ctrl-c: %s failed, error %lu\n", what, GetLastError());
     return 125;
 }
 
 } // namespace
 
 int wmain(int argc, wchar_t** argv) {
-    if (argc < 3 ||
-        (std::wcscmp(argv[1], L"ctrl-c") != 0 && std::wcscmp(argv[1], L"ctrl-break") != 0)) {
-        std::fprintf(stderr, "usage: console-event ctrl-c|ctrl-break PROGRAM [ARGUMENT...]\n");
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: send-ctrl-c PROGRAM [ARGUMENT...]\n");
         return 2;
     }
-    const DWORD event = std::wcscmp(argv[1], L"ctrl-c") == 0 ? CTRL_C_EVENT : CTRL_BREAK_EVENT;
     std::wstring commandLine;
-    for (int i = 2; i < argc; ++i)
-        commandLine += (i > 2 ? L" " : L"") + quoted(argv[i]);
+    for (int i = 1; i < argc; ++i)
+        commandLine += (i > 1 ? L" " : L"") + quoted(argv[i]);
 
     SECURITY_ATTRIBUTES inherited{sizeof inherited, nullptr, TRUE};
     HANDLE outputRead = nullptr;
@@ -83,7 +75,10 @@ int wmain(int argc, wchar_t** argv) {
         WriteFile(output, buffer, got, &written, nullptr);
         if (!sent && std::memchr(buffer, '\n', got) != nullptr) {
             sent = true;
-            if (!SetConsoleCtrlHandler(ignoreEvent, TRUE) || !GenerateConsoleCtrlEvent(event, 0)) {
+            // This program stays to pass the output on, so it lets the key go by; the program,
+            // started before, does not inherit that.
+            if (!SetConsoleCtrlHandler(nullptr, TRUE) ||
+                !GenerateConsoleCtrlEvent(CTRL_C_EVENT, 0)) {
                 TerminateProcess(process.hProcess, 125);
                 return fail("GenerateConsoleCtrlEvent");
             }

@@ -19,6 +19,7 @@
 #include "disc/Platform.h"
 #include "disc/SafeNames.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cstdio>
 #include <memory>
@@ -31,7 +32,6 @@
 #include <windows.h>
 #else
 #include <fcntl.h>
-#include <unistd.h>
 #endif
 
 namespace {

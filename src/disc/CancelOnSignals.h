@@ -1,12 +1,12 @@
 #pragma once
 
-// For a console job that can be stopped from outside: while an object lives, SIGINT, SIGTERM
-// and SIGHUP set its cancel flag instead of ending the process, so that the job cleans up and
-// says so, and SIGPIPE is ignored, so that a reader that stopped listening (`| head -1`) does
-// not end the job. One object at a time; the previous handlers return when it goes.
+// For a console job that can be stopped from outside: while an object lives, a stop request
+// (Ctrl-C; SIGTERM and SIGHUP on POSIX systems; the console window closed on Windows) sets
+// its cancel flag instead of ending the process, so that the job cleans up and says so, and a
+// reader that stopped listening (`| head -1`) does not end the job. One object at a time; the
+// previous handling returns when it goes.
 
 #include <atomic>
-#include <csignal>
 
 class CancelOnSignals {
 public:
@@ -15,12 +15,9 @@ public:
     CancelOnSignals(const CancelOnSignals&) = delete;
     CancelOnSignals& operator=(const CancelOnSignals&) = delete;
 
-    // Set by the first of the signals to arrive.
+    // Set by the first stop request to arrive.
     const std::atomic<bool>* cancelFlag() const;
-    // That signal's number; 0 while none has arrived.
+    // The number of the POSIX signal that stands for that request (SIGINT, SIGTERM, SIGHUP);
+    // 0 while none has arrived.
     int signalNumber() const;
-
-private:
-    static constexpr int handledCount = 4; // SIGINT, SIGTERM, SIGHUP, SIGPIPE
-    struct sigaction m_previous[handledCount];
 };

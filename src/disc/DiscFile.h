@@ -3,6 +3,8 @@
 // The image file under a disc reader: opened read-only and read at explicit offsets, so that
 // there is no file position to keep in step and a read goes straight into the caller's memory.
 
+#include "disc/Platform.h"
+
 #include <cstddef>
 #include <cstdint>
 
@@ -13,10 +15,11 @@ public:
     DiscFile& operator=(const DiscFile&) = delete;
     ~DiscFile();
 
-    // Opens without waiting: a FIFO or a device never holds the caller up here.
+    // Opens `path` (UTF-8 on Windows) without waiting: a FIFO or a device never holds the
+    // caller up here.
     bool open(const char* path);
 
-    // Whether the open file is a regular file; a FIFO, device or socket is not.
+    // Whether the open file is a regular file; a folder, FIFO, device or socket is not.
     bool isRegularFile() const;
 
     // Reads up to `length` bytes at `offset`, fewer only where the file ends. Returns the bytes
@@ -31,5 +34,5 @@ public:
     std::int64_t size() const;
 
 private:
-    int descriptor_ = -1;
+    platform::FileHandle file_ = platform::noFile;
 };

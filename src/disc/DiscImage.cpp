@@ -42,7 +42,8 @@ int countEntry(void* userData, const DiscWalkEntry& entry) {
 
 DiscReader* openDiscImage(const QString& path, QString* message) {
     std::array<char, discMessageCapacity> text{};
-    DiscReader* reader = discOpen(QFile::encodeName(path).constData(), text.data(), text.size());
+    // UTF-8, the file-name encoding of POSIX systems, and what the reader takes on Windows.
+    DiscReader* reader = discOpen(path.toUtf8().constData(), text.data(), text.size());
     if (!reader && message)
         *message = discMessageText(text.data());
     return reader;

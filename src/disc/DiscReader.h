@@ -14,8 +14,9 @@ enum ContainerKind : int { Plain = 0, Ciso = 1, Gcz = 2 };
 // Every caller passes a message buffer of this size.
 constexpr std::size_t discMessageCapacity = 2048;
 
-// Opens `path` (bytes in the platform's file-name encoding). On failure returns null, leaves
-// nothing open and writes an English message into `message` (cut to `capacity` - 1 bytes).
+// Opens `path` (bytes in the platform's file-name encoding; on Windows, where the system's
+// names are UTF-16, the reader takes them as UTF-8). On failure returns null, leaves nothing
+// open and writes an English message into `message` (cut to `capacity` - 1 bytes).
 DiscReader* discOpen(const char* path, char* message, std::size_t capacity);
 
 // Copies `length` bytes of the disc at `offset`. Returns the bytes delivered (short where the

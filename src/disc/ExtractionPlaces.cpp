@@ -1,12 +1,11 @@
 #include "disc/ExtractionPlaces.h"
 
+#include "disc/Platform.h"
+
 #include <QCryptographicHash>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <algorithm>
-#include <climits>
-#include <unistd.h>
 
 namespace {
 
@@ -15,26 +14,29 @@ const QLatin1String lockSuffix(".lock");
 // QLockFile takes over a stale lock through a file of the lock's name plus this.
 const QLatin1String staleLockSuffix(".rmlock");
 // The hash that keeps a shortened name specific: "-" and 8 hex digits.
-constexpr int hashLength = 9;
+constexpr qsizetype hashLength = 9;
 
-// The longest name, in bytes, that the folder's file system takes.
-qsizetype nameLimit(const QString& folder) {
-    const long limit = ::pathconf(QFile::encodeName(folder).constData(), _PC_NAME_MAX);
-    return limit > 0 ? limit : NAME_MAX;
+// The length of `name` as the file system counts it (bytes, or UTF-16 units on Windows).
+qsizetype nameLength(const QString& name) {
+    const QByteArray utf8 = name.toUtf8();
+    return static_cast<qsizetype>(
+        platform::fileNameLength(std::string_view(utf8.constData(), utf8.size())));
 }
 
 // The part of every hidden name that stands for the destination.
 QString hiddenStem(const QString& folder, const QString& name) {
     const qsizetype longestSuffix =
         std::max(workingSuffix.size(), lockSuffix.size() + staleLockSuffix.size());
-    const qsizetype room = nameLimit(folder) - 1 - longestSuffix;
-    if (QFile::encodeName(name).size() <= room)
+    const auto nameLimit =
+        static_cast<qsizetype>(platform::longestFileName(folder.toUtf8().constData()));
+    const qsizetype room = nameLimit - 1 - longestSuffix;
+    if (nameLength(name) <= room)
         return QLatin1Char('.') + name;
     const QByteArray hash =
-        QCryptographicHash::hash(QFile::encodeName(name), QCryptographicHash::Sha1).toHex();
-    // Cut whole characters until the encoded prefix fits beside the hash.
+        QCryptographicHash::hash(name.toUtf8(), QCryptographicHash::Sha1).toHex();
+    // Cut whole characters until the prefix fits beside the hash.
     QString prefix = name;
-    while (!prefix.isEmpty() && QFile::encodeName(prefix).size() > room - hashLength)
+    while (!prefix.isEmpty() && nameLength(prefix) > room - hashLength)
         prefix.chop(prefix.back().isLowSurrogate() ? 2 : 1);
     return QLatin1Char('.') + prefix + QLatin1Char('-') +
            QString::fromLatin1(hash.left(hashLength - 1));

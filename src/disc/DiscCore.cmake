@@ -1,0 +1,17 @@
+# The container reader, the file-table walk, the names it may write, the console stop requests
+# and the platform layer under them: plain C++ with no toolkit types, so that it also builds on
+# its own (windows/CMakeLists.txt). Sets PELLTIDE_DISC_CORE_SOURCES to their full paths.
+set(PELLTIDE_DISC_CORE_SOURCES
+    ByteOrder.h CancelOnSignals.cpp CancelOnSignals.h CisoContainer.cpp DiscContainer.h
+    DiscFile.cpp DiscFile.h DiscFileTable.cpp DiscFileTable.h DiscFileTree.cpp DiscFileTree.h
+    DiscReader.cpp DiscReader.h DiscWalk.cpp DiscWalk.h GczContainer.cpp Platform.h
+    SafeNames.cpp SafeNames.h)
+if(WIN32)
+    list(APPEND PELLTIDE_DISC_CORE_SOURCES
+         PlatformFileWindows.cpp PlatformNamesWindows.cpp PlatformStopWindows.cpp
+         PlatformWindowsPath.h)
+else()
+    list(APPEND PELLTIDE_DISC_CORE_SOURCES
+         PlatformFilePosix.cpp PlatformNamesPosix.cpp PlatformStopPosix.cpp)
+endif()
+list(TRANSFORM PELLTIDE_DISC_CORE_SOURCES PREPEND "${CMAKE_CURRENT_LIST_DIR}/")

@@ -99,14 +99,14 @@ int runApplication(int argc, char** argv) {
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/settings.png")));
     QApplication::setApplicationName(QStringLiteral("pelltide-settings"));
     QApplication::setOrganizationName(QStringLiteral("pelltide-port"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Pelltide Settings"));
 
     const CommandLine commandLine = parseCommandLine(QApplication::arguments().mid(1));
     installTranslators(commandLine.language);
-    // The window system puts this name after window titles that do not already end in it, so
-    // it is the same words as the window's own title, in the same language.
-    QApplication::setApplicationDisplayName(
-        QCoreApplication::translate("MainWindow", "Pelltide Settings"));
+    // The window system puts the display name after every window title that does not already
+    // end in it. The window's titles carry the program's name already, in the interface
+    // language, with the unsaved-changes mark after it; an empty display name keeps the name
+    // from being shown twice ("Pelltide Settings (unsaved changes) — Pelltide Settings").
+    QApplication::setApplicationDisplayName(QString());
     // Labels and help were translated when the schema was first built; build it again in the
     // language just installed.
     rebuildSchema();

@@ -65,6 +65,7 @@ int runExtractSelfTest(const QString& imagePath) {
 
     QTemporaryDir scratch;
     MainWindow window;
+    window.setAskBeforeClosing(false);
     window.loadFile(scratch.filePath(QStringLiteral("pelltide.ini")));
     window.show();
     auto* button = window.findChild<QPushButton*>(QStringLiteral("extractFiles"));

@@ -48,6 +48,7 @@ int takeScreenshot(const QString& iniPath, const QString& outFile, const QString
                    const QString& sizeSpec, const QString& helpKey, bool expand) {
     QTextStream& out = consoleOut();
     MainWindow window;
+    window.setAskBeforeClosing(false);
     window.loadFile(iniPath);
     window.show();
     if (!tabSpec.isEmpty())

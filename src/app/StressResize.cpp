@@ -31,6 +31,7 @@ void processEvents(int turns) {
 
 int runStressResize(const QString& iniPath, int rounds) {
     MainWindow window;
+    window.setAskBeforeClosing(false);
     window.loadFile(iniPath);
     window.show();
     QApplication::processEvents();

@@ -82,7 +82,10 @@ AdvancedSection::AdvancedSection(PageHost& host) : host(host) {
     toggle->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     toggle->setArrowType(Qt::RightArrow);
     toggle->setAutoRaise(true);
-    toggle->setStyleSheet(QStringLiteral("QToolButton { border: none; padding: 2px 0; }"));
+    // Flat, but with a ring when it has the keyboard's focus.
+    toggle->setStyleSheet(QStringLiteral(
+        "QToolButton { border: 1px solid transparent; border-radius: 3px; padding: 1px 2px; }"
+        "QToolButton:focus { border-color: palette(highlight); }"));
     QFont font = toggle->font();
     font.setWeight(QFont::Weight(toggleWeight));
     toggle->setFont(font);

@@ -1,5 +1,6 @@
 #include "ui/AspectControl.h"
 
+#include "ui/AspectValidator.h"
 #include "ui/RowWidgets.h"
 
 #include <QComboBox>
@@ -20,6 +21,9 @@ AspectControl::AspectControl() : combo(new QComboBox), edit(new QLineEdit) {
     combo->addItem(tr("Custom…"), customChoiceValue);
 
     edit->setPlaceholderText(tr("width : height"));
+    // Set on the field rather than checked on saving: a value the file holds in another form
+    // is shown and kept as it is, since setText() is not validated, until the player edits it.
+    edit->setValidator(new AspectValidator(edit));
     edit->setEnabled(false);
     edit->setMaximumWidth(editMaximumWidth);
 
@@ -27,12 +31,20 @@ AspectControl::AspectControl() : combo(new QComboBox), edit(new QLineEdit) {
         edit->setEnabled(isCustomChoice(combo));
         emit valueChanged();
     });
-    connect(edit, &QLineEdit::textChanged, this, &SettingControl::valueChanged);
+    connect(edit, &QLineEdit::textChanged, this, [this] {
+        // A ratio still being typed ("16:") is drawn in red and not written: the value stays
+        // the last complete one until the player finishes it.
+        const bool unfinished = !edit->text().isEmpty() && !edit->hasAcceptableInput();
+        edit->setStyleSheet(unfinished ? QStringLiteral("color: %1;").arg(errorColour) : QString());
+        if (!unfinished)
+            lastComplete = edit->text().trimmed();
+        emit valueChanged();
+    });
     pairWidgets(this, combo, edit);
 }
 
 QString AspectControl::value() const {
-    return isCustomChoice(combo) ? edit->text().trimmed() : combo->currentData().toString();
+    return isCustomChoice(combo) ? lastComplete : combo->currentData().toString();
 }
 
 void AspectControl::setValue(const QString& text) {
@@ -47,5 +59,8 @@ void AspectControl::setValue(const QString& text) {
         combo->setCurrentIndex(combo->count() - 1);
         edit->setEnabled(true);
         edit->setText(text);
+        // Whatever its form, the file's own value is kept until the player edits it.
+        edit->setStyleSheet(QString());
+        lastComplete = text.trimmed();
     }
 }

@@ -21,4 +21,5 @@ public:
 private:
     QComboBox* combo;
     QLineEdit* edit;
+    QString lastComplete; // what the custom field stands for
 };

@@ -25,8 +25,9 @@ constexpr QMargins resetRowMargins(0, 4, 0, 0);
 QWidget* makeInstructionRow(const Setting& pageNote) {
     QLabel* note = makeNote(pageNote.help);
     note->setWordWrap(false);
-    return withHelpButton(note, new InfoButton(helpHtml(pageNote, false), helpHtml(pageNote, true)),
-                          SpareWidth::AfterButton);
+    auto* helpButton = new InfoButton(helpHtml(pageNote, false), helpHtml(pageNote, true));
+    helpButton->setSubject(pageNote.label);
+    return withHelpButton(note, helpButton, SpareWidth::AfterButton);
 }
 
 // Gives every group's labels the width of the widest, so that the controls of boxes stacked

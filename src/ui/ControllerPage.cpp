@@ -33,6 +33,7 @@ const QString padSettingPrefix = QStringLiteral("pad_");
 Setting controllerPageNote() {
     Setting note;
     note.key = QStringLiteral("pad_a");
+    note.label = QCoreApplication::translate("MainWindow", "Controller");
     note.help = QCoreApplication::translate(
         "MainWindow", "Choose which button on your controller each GameCube button should come "
                       "from.");

@@ -2,20 +2,34 @@
 
 #include "ui/HelpPanel.h"
 
+#include <QKeyEvent>
 #include <QPainter>
 #include <algorithm>
 
 InfoButton::InfoButton(const QString& briefHtml, const QString& fullHtml, QWidget* parent)
     : QAbstractButton(parent), briefHtml(briefHtml), fullHtml(fullHtml) {
     setCursor(Qt::PointingHandCursor);
-    // Tab moves between the controls; the help is a pointer aid.
-    setFocusPolicy(Qt::NoFocus);
+    // A Tab stop like any control, so that the help is there for players without a mouse.
+    setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_Hover);
     setToolTip(briefHtml);
     setAccessibleName(tr("What this setting does"));
     // A press on the button closes an open panel first, so this always opens it afresh.
     connect(this, &QAbstractButton::clicked, this,
             [this] { showHelpPanel(this, this->briefHtml, this->fullHtml); });
+}
+
+void InfoButton::setSubject(const QString& label) {
+    setAccessibleName(tr("Help: %1").arg(label));
+}
+
+// Space clicks any button; Enter does too here, as it does on a push button.
+void InfoButton::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        click();
+        return;
+    }
+    QAbstractButton::keyPressEvent(event);
 }
 
 QSize InfoButton::sizeHint() const {
@@ -43,7 +57,7 @@ void InfoButton::paintEvent(QPaintEvent*) {
 
     QColor colour = palette().color(QPalette::WindowText);
     colour.setAlphaF(0.62f);
-    if (hovered || isDown())
+    if (hovered || isDown() || hasFocus())
         colour = palette().color(QPalette::Highlight);
 
     const qreal d = std::min(width(), height()) - 1;
@@ -62,4 +76,13 @@ void InfoButton::paintEvent(QPaintEvent*) {
 
     const qreal w = std::max(0.2 * r, 1.2);
     painter.drawRoundedRect(QRectF(cx - w / 2, circle.top() + 0.68 * r, w, 0.74 * r), w / 2, w / 2);
+
+    // Focus shows as a filled disc behind the glyph as well as its colour, so it does not rest
+    // on colour alone.
+    if (hasFocus()) {
+        QColor ring = palette().color(QPalette::Highlight);
+        ring.setAlphaF(0.25f);
+        painter.setBrush(ring);
+        painter.drawEllipse(circle);
+    }
 }

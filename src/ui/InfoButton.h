@@ -10,9 +10,13 @@ class InfoButton : public QAbstractButton {
 public:
     InfoButton(const QString& briefHtml, const QString& fullHtml, QWidget* parent = nullptr);
 
+    // The row's label, which the button is named after for screen readers: "Help: Frame rate".
+    void setSubject(const QString& label);
+
     QSize sizeHint() const override;
 
 protected:
+    void keyPressEvent(QKeyEvent* event) override;
     void enterEvent(QEnterEvent* event) override;
     void leaveEvent(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;

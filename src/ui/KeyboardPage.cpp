@@ -29,6 +29,7 @@ const QList<GroupPlace> keyboardGroups{
 Setting keyboardPageNote() {
     Setting note;
     note.key = QStringLiteral("key_a");
+    note.label = QCoreApplication::translate("MainWindow", "Keyboard");
     note.help = QCoreApplication::translate(
         "MainWindow", "Click a binding and press the key you want. Escape cancels.");
     note.doc = QCoreApplication::translate(

@@ -161,11 +161,21 @@ void MainWindow::resizeEvent(QResizeEvent* event) {
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
-    // An extraction's worker writes into the Game page: stop it before the window can go.
+    // An extraction's worker writes into the Game page: stop it before the window can go, and
+    // before anything is asked.
     gamePage->cancelExtraction();
+    if (!mayClose()) {
+        event->ignore();
+        return;
+    }
     if (geometryRestored)
         QSettings().setValue(geometryKey, saveGeometry());
     QMainWindow::closeEvent(event);
+}
+
+void MainWindow::showEvent(QShowEvent* event) {
+    shownOnce = true;
+    QMainWindow::showEvent(event);
 }
 
 void MainWindow::changeEvent(QEvent* event) {

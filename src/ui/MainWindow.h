@@ -31,6 +31,9 @@ public:
     void setDirty(bool on);
     void setStatus(const QString& text);
     void fitHeightToContent();
+    // A window the player uses asks about unsaved changes before it closes; one that a
+    // diagnostic mode drives never does.
+    void setAskBeforeClosing(bool on) { askBeforeClosing = on; }
     int resizeCount() const { return resizes; }
 
     // Loading and saving
@@ -44,6 +47,7 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
 
@@ -66,6 +70,11 @@ private:
     // read. False when the player chose to reload or cancel.
     bool confirmOverwriteIfChanged();
     bool saveDocument(QString* error);
+    // The Save button's work; false when nothing was written.
+    bool save();
+    // Whether the window may close: true unless the player has unsaved changes and keeps the
+    // window open, or the save they asked for did not happen.
+    bool mayClose();
 
     // Launching the game
     void updatePlayButton();
@@ -87,6 +96,8 @@ private:
     QLabel* statusLabel = nullptr;
     QString statusText;
     bool geometryRestored = false;
+    bool askBeforeClosing = true;
+    bool shownOnce = false;
     bool fitting = false;
     int resizes = 0;
 };

@@ -113,19 +113,42 @@ bool MainWindow::saveDocument(QString* error) {
 }
 
 void MainWindow::onSave() {
+    save();
+}
+
+bool MainWindow::save() {
     if (!confirmOverwriteIfChanged())
-        return;
+        return false;
     applyControls();
     QString error;
     if (!saveDocument(&error)) {
         // Title and status stay as they were; the document keeps the applied values, so the
         // next Save tries again with them.
         QMessageBox::critical(this, tr("Pelltide Settings"), tr("Could not save: %1").arg(error));
-        return;
+        return false;
     }
     setDirty(false);
     setStatus(tr("Saved to %1").arg(QDir::toNativeSeparators(iniPath)));
     gamePage->advanced()->showKeysOf(ini);
+    return true;
+}
+
+bool MainWindow::mayClose() {
+    if (!dirty || !askBeforeClosing || !shownOnce)
+        return true;
+    QMessageBox box(QMessageBox::Question, tr("Pelltide Settings"),
+                    tr("Save changes to %1 before closing?").arg(QDir::toNativeSeparators(iniPath)),
+                    QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, this);
+    box.setDefaultButton(QMessageBox::Save);
+    box.setEscapeButton(QMessageBox::Cancel);
+    switch (box.exec()) {
+    case QMessageBox::Save:
+        return save();
+    case QMessageBox::Discard:
+        return true;
+    default:
+        return false;
+    }
 }
 
 void MainWindow::onRevert() {

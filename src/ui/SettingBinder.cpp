@@ -55,6 +55,7 @@ template <typename Access>
 void SettingBinder::addRow(const Setting& setting, typename Access::Control* control,
                            const Access& access, Label label) {
     auto* helpButton = new InfoButton(helpHtml(setting, false), helpHtml(setting, true));
+    helpButton->setSubject(setting.label);
     QWidget* field = control;
     if constexpr (std::is_same_v<Access, ValueAccess>) {
         if (!control->placeHelpButton(helpButton))

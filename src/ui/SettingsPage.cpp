@@ -87,6 +87,9 @@ QScrollArea* SettingsPage::wrapInScrollArea() {
     auto* area = new FittingScrollArea;
     area->setWidgetResizable(true);
     area->setFrameShape(QFrame::NoFrame);
+    // Tab goes from control to control; the area itself would be a stop that shows nothing.
+    // It still scrolls to the control that takes the focus.
+    area->setFocusPolicy(Qt::NoFocus);
     area->setWidget(this);
     return area;
 }

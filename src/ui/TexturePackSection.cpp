@@ -91,5 +91,14 @@ void TexturePackSection::openFolder(const QString& path) {
                              tr("Could not create %1.").arg(QDir::toNativeSeparators(path)));
         return;
     }
-    QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+    if (QDesktopServices::openUrl(QUrl::fromLocalFile(path)))
+        return;
+    // No file manager answered: the player can still go there by hand, so the path can be
+    // selected and copied.
+    QMessageBox box(QMessageBox::Warning, tr("Texture packs"),
+                    tr("The folder could not be opened in a file manager. It is here:\n\n%1")
+                        .arg(QDir::toNativeSeparators(path)),
+                    QMessageBox::Ok, page.window());
+    box.setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    box.exec();
 }

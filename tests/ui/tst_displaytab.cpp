@@ -71,6 +71,8 @@ private slots:
     void frameRateZeroShowsNoLimit();
     void aspect_data();
     void aspect();
+    void typedAspectTakesOnlyWhatTheGameReads_data();
+    void typedAspectTakesOnlyWhatTheGameReads();
     void backendsThisComputerLacksAreShownButCannotBePicked();
 };
 
@@ -258,6 +260,57 @@ void DisplayTabTest::aspect() {
     QCOMPARE(controls.ratio->currentText(), selected);
     QCOMPARE(controls.ratioEdit->isEnabled(), editEnabled);
     QCOMPARE(controls.ratioEdit->text(), editEnabled ? written : QString());
+    QCOMPARE(window.controlValue(aspectKey), readBack);
+}
+
+void DisplayTabTest::typedAspectTakesOnlyWhatTheGameReads_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("readBack");
+    QTest::newRow("width and height") << "16:10"
+                                      << "16:10"
+                                      << "16:10";
+    QTest::newRow("decimals on both sides") << "2.39:1"
+                                            << "2.39:1"
+                                            << "2.39:1";
+    QTest::newRow("one decimal") << "1.85"
+                                 << "1.85"
+                                 << "1.85";
+    QTest::newRow("letters are refused") << "16x9"
+                                         << "169"
+                                         << "169";
+    QTest::newRow("spaces are refused") << "16 : 9"
+                                        << "16:9"
+                                        << "16:9";
+    QTest::newRow("a second colon is refused") << "4:3:2"
+                                               << "4:32"
+                                               << "4:32";
+    QTest::newRow("a sign is refused") << "-1.5"
+                                       << "1.5"
+                                       << "1.5";
+    QTest::newRow("unfinished ratio keeps the last whole value") << "16:"
+                                                                 << "16:"
+                                                                 << "16";
+    QTest::newRow("zero is not a ratio") << "0:9"
+                                         << "0:9"
+                                         << "";
+}
+
+// The custom field takes what the game reads: W:H with positive numbers, or a positive
+// decimal. Anything else cannot be typed, and a ratio still being typed is not written.
+void DisplayTabTest::typedAspectTakesOnlyWhatTheGameReads() {
+    QFETCH(QString, typed);
+    QFETCH(QString, shown);
+    QFETCH(QString, readBack);
+    MainWindow window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const DisplayControls controls(window);
+    QVERIFY(controls.complete());
+    controls.ratio->setCurrentIndex(controls.ratio->count() - 1);
+    controls.ratioEdit->setFocus();
+    QTest::keyClicks(controls.ratioEdit, typed);
+    QCOMPARE(controls.ratioEdit->text(), shown);
     QCOMPARE(window.controlValue(aspectKey), readBack);
 }
 

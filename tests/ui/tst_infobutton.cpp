@@ -32,7 +32,10 @@ class InfoButtonTest : public QObject {
 private slots:
     void init();
     void cleanup();
-    void staysOutOfTheWay();
+    void hoverShowsTheBriefHelp();
+    void opensFromTheKeyboard_data();
+    void opensFromTheKeyboard();
+    void namedAfterItsRow();
     void drawsTheGlyph();
     void highlightsWhenHoveredOrPressed();
     void sizeFollowsFont_data();
@@ -55,12 +58,35 @@ void InfoButtonTest::cleanup() {
     delete button;
 }
 
-void InfoButtonTest::staysOutOfTheWay() {
+void InfoButtonTest::hoverShowsTheBriefHelp() {
     QCOMPARE(button->toolTip(), QStringLiteral("<p>Brief</p>"));
-    QCOMPARE(button->accessibleName(), QStringLiteral("What this setting does"));
-    QCOMPARE(button->focusPolicy(), Qt::NoFocus);
     QCOMPARE(button->cursor().shape(), Qt::PointingHandCursor);
     QVERIFY(button->testAttribute(Qt::WA_Hover));
+}
+
+void InfoButtonTest::opensFromTheKeyboard_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("clicks");
+    QTest::newRow("Space") << int(Qt::Key_Space) << 1;
+    QTest::newRow("Return") << int(Qt::Key_Return) << 1;
+    QTest::newRow("Enter on the keypad") << int(Qt::Key_Enter) << 1;
+    QTest::newRow("a letter") << int(Qt::Key_A) << 0;
+}
+
+// A player without a mouse reaches the help with Tab and opens it as a button.
+void InfoButtonTest::opensFromTheKeyboard() {
+    QFETCH(int, key);
+    QFETCH(int, clicks);
+    QVERIFY(button->focusPolicy() & Qt::TabFocus);
+    QSignalSpy clicked(button, &QAbstractButton::clicked);
+    QTest::keyClick(button, Qt::Key(key));
+    QCOMPARE(clicked.size(), clicks);
+}
+
+void InfoButtonTest::namedAfterItsRow() {
+    QCOMPARE(button->accessibleName(), QStringLiteral("What this setting does"));
+    button->setSubject(QStringLiteral("Frame rate"));
+    QCOMPARE(button->accessibleName(), QStringLiteral("Help: Frame rate"));
 }
 
 // In a 20-pixel button the circle spans pixels 0..19; the dot sits around row 4 and the

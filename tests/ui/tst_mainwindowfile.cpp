@@ -68,6 +68,10 @@ private slots:
     void changedOnDiskAsksBeforeSaving();
     void changedContentWithTheSameTimeIsNoticed();
     void fileCreatedElsewhereAfterSeedingIsNoticed();
+    void closingWithUnsavedChangesAsks_data();
+    void closingWithUnsavedChangesAsks();
+    void closingAsksOnlyWhenSomethingCouldBeLost_data();
+    void closingAsksOnlyWhenSomethingCouldBeLost();
 
 private:
     QString iniPath() const { return folder->filePath(QStringLiteral("pelltide.ini")); }
@@ -305,6 +309,88 @@ void MainWindowFileTest::fileCreatedElsewhereAfterSeedingIsNoticed() {
     DialogAnswerer cancel(&window, QStringLiteral("Cancel"));
     button(window, QStringLiteral("save"))->click();
     QCOMPARE(cancel.messages.size(), 1);
+    QCOMPARE(readBytes(iniPath()), QByteArray("[display]\nmsaa = 4\n"));
+}
+
+void MainWindowFileTest::closingWithUnsavedChangesAsks_data() {
+    QTest::addColumn<QStringList>("answers");
+    QTest::addColumn<bool>("changedElsewhere");
+    QTest::addColumn<bool>("closes");
+    QTest::addColumn<QByteArray>("fileAfter");
+
+    const QByteArray before = "[display]\nmsaa = 4\n";
+    const QByteArray saved = "[display]\nmsaa = 2\n";
+    const QByteArray elsewhere = "[display]\nmsaa = 8\n";
+    QTest::newRow("Save") << QStringList{"Save"} << false << true << saved;
+    QTest::newRow("Discard") << QStringList{"Discard"} << false << true << before;
+    QTest::newRow("Cancel") << QStringList{"Cancel"} << false << false << before;
+    QTest::newRow("Escape") << QStringList{"<Escape>"} << false << false << before;
+    QTest::newRow("Save, changed elsewhere, Overwrite")
+        << QStringList{"Save", "Overwrite"} << true << true << saved;
+    QTest::newRow("Save, changed elsewhere, Cancel")
+        << QStringList{"Save", "Cancel"} << true << false << elsewhere;
+    QTest::newRow("Save, changed elsewhere, Reload")
+        << QStringList{"Save", "Reload"} << true << false << elsewhere;
+}
+
+// Closing the window (its title bar, Alt+F4, the window manager) with unsaved changes asks
+// first; a save that does not happen keeps the window open.
+void MainWindowFileTest::closingWithUnsavedChangesAsks() {
+    QFETCH(QStringList, answers);
+    QFETCH(bool, changedElsewhere);
+    QFETCH(bool, closes);
+    QFETCH(QByteArray, fileAfter);
+    writeBytes(iniPath(), "[display]\nmsaa = 4\n");
+    MainWindow window;
+    window.loadFile(iniPath());
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(window.setControlValue(QStringLiteral("msaa"), QStringLiteral("2")));
+    if (changedElsewhere)
+        writeBytes(iniPath(), "[display]\nmsaa = 8\n");
+
+    DialogAnswerer answerer(&window);
+    answerer.onMessageBox = [&answers](QMessageBox* box) {
+        const QString answer = answers.isEmpty() ? QStringLiteral("Cancel") : answers.takeFirst();
+        if (answer == QLatin1String("<Escape>"))
+            QTest::keyClick(box, Qt::Key_Escape);
+        else
+            DialogAnswerer::press(box, answer);
+    };
+    QCOMPARE(window.close(), closes);
+    QVERIFY(answers.isEmpty());
+    QCOMPARE(answerer.messages.first(),
+             QStringLiteral("Save changes to %1 before closing?").arg(iniPath()));
+    QCOMPARE(window.isVisible(), !closes);
+    QCOMPARE(readBytes(iniPath()), fileAfter);
+}
+
+void MainWindowFileTest::closingAsksOnlyWhenSomethingCouldBeLost_data() {
+    QTest::addColumn<bool>("changed");
+    QTest::addColumn<bool>("shown");
+    QTest::addColumn<bool>("diagnostic");
+    QTest::newRow("nothing changed") << false << true << false;
+    QTest::newRow("never shown") << true << false << false;
+    QTest::newRow("a diagnostic mode's window") << true << true << true;
+}
+
+void MainWindowFileTest::closingAsksOnlyWhenSomethingCouldBeLost() {
+    QFETCH(bool, changed);
+    QFETCH(bool, shown);
+    QFETCH(bool, diagnostic);
+    writeBytes(iniPath(), "[display]\nmsaa = 4\n");
+    MainWindow window;
+    window.setAskBeforeClosing(!diagnostic);
+    window.loadFile(iniPath());
+    if (shown) {
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+    }
+    if (changed)
+        window.markDirty();
+    DialogAnswerer answerer(&window);
+    QVERIFY(window.close());
+    QVERIFY(answerer.messages.isEmpty());
     QCOMPARE(readBytes(iniPath()), QByteArray("[display]\nmsaa = 4\n"));
 }
 

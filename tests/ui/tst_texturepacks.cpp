@@ -77,6 +77,7 @@ private slots:
     void openFolderCreatesIt();
     void openFolderInTheDefaultUserFolder();
     void openFolderSaysWhenItCannot();
+    void openFolderShowsThePathWhenNoFileManagerAnswers();
     void rescansWhenTheWindowIsActiveAgain();
 
 private:
@@ -370,6 +371,29 @@ void TexturePacksTest::openFolderSaysWhenItCannot() {
     QCOMPARE(title, "Texture packs");
     QCOMPARE(answerer.icons, QList<QMessageBox::Icon>{QMessageBox::Warning});
     QVERIFY(opened.isEmpty());
+}
+
+// The offscreen platform has no file manager, as a desktop without one has none: the player
+// is told where the folder is, in text that can be selected and copied.
+void TexturePacksTest::openFolderShowsThePathWhenNoFileManagerAnswers() {
+    QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+    openWindow();
+    DialogAnswerer answerer(window.get());
+    Qt::TextInteractionFlags flags;
+    answerer.onMessageBox = [&flags](QMessageBox* box) {
+        flags = box->textInteractionFlags();
+        DialogAnswerer::pressDefault(box);
+    };
+    openFolderButtonOf(*window, QStringLiteral("textures"))->click();
+    QDesktopServices::setUrlHandler(QStringLiteral("file"), this, "openUrl");
+
+    const QString folder = user + QStringLiteral("/mods/textures");
+    QVERIFY(QFileInfo(folder).isDir());
+    QCOMPARE(answerer.messages,
+             QStringList{"The folder could not be opened in a file manager. It is here:\n\n" +
+                         QDir::toNativeSeparators(folder)});
+    QVERIFY(flags & Qt::TextSelectableByMouse);
+    QCOMPARE(answerer.icons, QList<QMessageBox::Icon>{QMessageBox::Warning});
 }
 
 void TexturePacksTest::rescansWhenTheWindowIsActiveAgain() {

@@ -1,14 +1,15 @@
-// Parses arbitrary bytes as pelltide.ini, checks that valid UTF-8 comes back byte for byte,
-// then runs a sequence of edits chosen by the input and checks what each must guarantee.
-// Input layout: the last byte gives the length of the edit script, which precedes it; the
-// rest, from the start, is the file.
+// Parses arbitrary bytes as pelltide.ini, checks that they come back byte for byte, whatever
+// they are, then runs a sequence of edits chosen by the input and checks what each must
+// guarantee, and that every line no edit touched is still written as the bytes it was read
+// from. Input layout: the last byte gives the length of the edit script, which precedes it;
+// the rest, from the start, is the file.
 
 #include "settings/IniDocument.h"
 #include "settings/IniKeySyntax.h"
 
+#include <QByteArrayView>
 #include <QList>
 #include <QPair>
-#include <QStringDecoder>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -20,13 +21,6 @@ void require(bool condition, const char* what) {
         std::fprintf(stderr, "violated: %s\n", what);
         std::abort();
     }
-}
-
-bool isValidUtf8(const QByteArray& bytes) {
-    // Stateless, so that a sequence cut off at the end counts as an error.
-    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    const QString text = decoder.decode(bytes); // decodes only once it becomes a string
-    return !decoder.hasError();
 }
 
 class Script {
@@ -48,7 +42,7 @@ private:
     size_t m_position = 0;
 };
 
-const char byteOrderMark[] = "\xEF\xBB\xBF";
+const QByteArrayView byteOrderMark = "\xEF\xBB\xBF";
 
 const QStringList fixedKeys = {"msaa",  "PELLTIDE_Res_Scale",  " audio ", "new_key",
                                "größe", "Pelltide_Pelltide_X", "Xẞ",      "K"};
@@ -129,6 +123,44 @@ void runEdit(Script& script, IniDocument& document) {
     }
 }
 
+// Split at its line feeds here, apart from the document, `written` must hold the document's
+// lines in order: each line as the bytes of `file` it was read from while its text is the
+// text as read, any other line as its text in UTF-8; each followed by its ending. A
+// byte-order mark the file began with comes first.
+void requireLineBytes(const IniDocument& document, const QByteArray& file,
+                      const QByteArray& written) {
+    QByteArrayView rest(written);
+    if (file.startsWith(byteOrderMark)) {
+        require(rest.startsWith(byteOrderMark), "byte-order mark kept");
+        rest = rest.sliced(byteOrderMark.size());
+    }
+    for (const IniLine& line : document.lines()) {
+        const qsizetype feed = rest.indexOf('\n');
+        const QByteArrayView piece = feed < 0 ? rest : rest.first(feed + 1);
+        const bool untouched = line.readOffset >= 0 && line.text == line.readText;
+        const QByteArray text =
+            untouched ? file.mid(line.readOffset, line.readSize) : line.text.toUtf8();
+        require(piece == text + line.ending.toLatin1(),
+                untouched ? "untouched line keeps its bytes" : "changed line written in UTF-8");
+        rest = rest.sliced(piece.size());
+    }
+    require(rest.isEmpty(), "nothing after the last line");
+}
+
+// The one ending all lines of the document that have one share; empty when they differ,
+// a line feed when no line has one (the ending lines added to such a document get).
+QString sharedEnding(const IniDocument& document) {
+    QString shared;
+    for (const IniLine& line : document.lines()) {
+        if (line.ending.isEmpty())
+            continue;
+        if (!shared.isEmpty() && shared != line.ending)
+            return QString();
+        shared = line.ending;
+    }
+    return shared.isEmpty() ? QStringLiteral("\n") : shared;
+}
+
 // Every active key line with its value, in file order.
 QList<QPair<QString, QString>> activeValues(const IniDocument& document) {
     QList<QPair<QString, QString>> values;
@@ -155,23 +187,28 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     for (const IniLine& line : document.lines())
         joined += line.text + line.ending;
     require(joined == QString::fromUtf8(file), "lines read as the whole file");
-    // A byte-order mark is dropped by decoding; everything else valid comes back as read.
-    if (isValidUtf8(file) && !file.startsWith(byteOrderMark))
-        require(document.toBytes() == file, "round trip");
+    require(document.toBytes() == file, "round trip");
+    requireLineBytes(document, file, file);
+    const QString ending = sharedEnding(document);
 
     Script script(data + fileSize, scriptSize);
     while (!script.atEnd())
         runEdit(script, document);
 
-    // What is written reads back as the same active keys and values, and writes the same;
-    // unless it begins with a zero-width no-break space (a second byte-order mark in the
-    // file read), which reading drops as a byte-order mark.
     const QByteArray written = document.toBytes();
-    if (written.startsWith(byteOrderMark))
-        return 0;
+    requireLineBytes(document, file, written);
+    // Added lines end as the file's lines do, so a file with one kind of ending keeps it.
+    if (!ending.isEmpty())
+        require(sharedEnding(document) == ending, "added lines follow the file's endings");
+
+    // What is written reads back as the same bytes, active keys and values; the keys and
+    // values unless it begins with a zero-width no-break space the file did not begin with,
+    // which reading takes for a byte-order mark.
     IniDocument reread;
     reread.parse(written);
     require(reread.toBytes() == written, "written bytes round trip");
+    if (written.startsWith(byteOrderMark) && !file.startsWith(byteOrderMark))
+        return 0;
     require(activeValues(reread) == activeValues(document), "written values read back");
     return 0;
 }

@@ -8,17 +8,22 @@
 #include <QStringList>
 
 // pelltide.ini as the ordered list of its physical lines. Only lines whose values are
-// changed are rebuilt; every other byte is written back as it was read. Keys are taken in
-// any spelling and compared in canonical form; look-ups scan the lines in file order and
-// the first match wins.
+// changed are rebuilt; every other byte is written back as it was read, even where the file
+// is not UTF-8 (an old editor's Latin-1 comment, a stray byte) or begins with a byte-order
+// mark. Keys are taken in any spelling and compared in canonical form; look-ups scan the
+// lines in file order and the first match wins.
 class IniDocument {
 public:
     void clear();
     // Never fails: bytes that fit no rule become lines that are written back unchanged.
+    // Text is read as UTF-8, invalid bytes as replacement characters; the document keeps
+    // `bytes` (shared, not copied) to write unchanged lines from.
     void parse(const QByteArray& bytes);
     // Rebuilds `text` of an edited key line from its fields.
     static void renderLine(IniLine& line);
-    // Every line's text and ending, UTF-8, with nothing added.
+    // The byte-order mark the file began with, if any, then each line: its bytes as read
+    // while its text is unchanged, else its text in UTF-8; then its ending. So an untouched
+    // document gives back exactly the bytes it parsed.
     QByteArray toBytes() const;
     const QList<IniLine>& lines() const { return m_lines; }
 
@@ -50,6 +55,10 @@ private:
     qsizetype firstLineOf(const QString& canonical, bool switchedOff) const;
     // The key's first active line, else its first switched-off line; -1 when it has none.
     qsizetype lineToChange(const QString& canonical) const;
+    // The ending for lines the document adds: that of the first line of the file read that
+    // has one, so that a file with CR LF endings keeps them; else a line feed.
+    QString newLineEnding() const;
 
     QList<IniLine> m_lines;
+    QByteArray m_read; // the bytes last parsed; IniLine::readOffset points into them
 };

@@ -54,6 +54,11 @@ qsizetype IniDocument::lineToChange(const QString& canonical) const {
     return firstSwitchedOff;
 }
 
+QString IniDocument::newLineEnding() const {
+    const qsizetype feed = m_read.indexOf('\n');
+    return feed > 0 && m_read.at(feed - 1) == '\r' ? QStringLiteral("\r\n") : QStringLiteral("\n");
+}
+
 QString IniDocument::value(const QString& key, const QString& fallback) const {
     const qsizetype index = firstLineOf(canonicalKey(key), false);
     return index < 0 ? fallback : m_lines[index].value;
@@ -137,10 +142,10 @@ void IniDocument::setValue(const QString& key, const QString& value, const QStri
     line.keyText = newKeyText(key, canonical);
     line.beforeEquals = line.afterEquals = QStringLiteral(" ");
     line.value = value;
-    line.ending = QStringLiteral("\n");
+    line.ending = newLineEnding();
     renderLine(line);
     if (index > 0 && m_lines[index - 1].ending.isEmpty())
-        m_lines[index - 1].ending = QStringLiteral("\n");
+        m_lines[index - 1].ending = line.ending;
     m_lines.insert(index, std::move(line));
 }
 
@@ -176,19 +181,20 @@ qsizetype IniDocument::insertionIndex(const QString& section) {
         return last + 1;
     }
 
+    const QString ending = newLineEnding();
     if (!m_lines.isEmpty()) {
         if (m_lines.last().ending.isEmpty())
-            m_lines.last().ending = QStringLiteral("\n");
+            m_lines.last().ending = ending;
         if (!isBlank(m_lines.last().text)) {
             IniLine blank;
-            blank.ending = QStringLiteral("\n");
+            blank.ending = ending;
             blank.section = m_lines.last().section;
             m_lines.append(std::move(blank));
         }
     }
     IniLine header;
     header.readText = header.text = u'[' + section + u']';
-    header.ending = QStringLiteral("\n");
+    header.ending = ending;
     header.section = section;
     m_lines.append(std::move(header));
     return m_lines.size();

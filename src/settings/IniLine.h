@@ -9,8 +9,13 @@
 struct IniLine {
     QString readText; // as read, without the ending; empty for a line the document created
     QString text;     // what is written
-    QString ending;   // "\n", "\r\n", or empty for a last line without a line feed
-    QString section;  // lower case; empty before the first section header
+    // Where the line's bytes, without the ending, stand in the bytes the document parsed;
+    // -1 for a line the document created. While `text` is `readText` these bytes are what
+    // is written, whatever they are: the text is only their UTF-8 reading.
+    qsizetype readOffset = -1;
+    qsizetype readSize = 0;
+    QString ending;  // "\n", "\r\n", or empty for a last line without a line feed
+    QString section; // lower case; empty before the first section header
     bool isKey = false;
     bool switchedOff = false;
     bool readSwitchedOff = false;

@@ -2,6 +2,7 @@
 #include "settings/IniDocument.h"
 #include "settings/IniKeySyntax.h"
 
+#include <QByteArrayView>
 #include <QStringDecoder>
 #include <QStringEncoder>
 #include <QStringView>
@@ -9,6 +10,7 @@
 
 namespace {
 
+const QByteArrayView byteOrderMark = "\xEF\xBB\xBF";
 const QString lineFeed = QStringLiteral("\n");
 const QString carriageReturnLineFeed = QStringLiteral("\r\n");
 const QString oneSpace = QStringLiteral(" ");
@@ -63,6 +65,12 @@ void readKeyLine(IniLine& line, QStringView candidate, bool commented) {
     line.readQuoted = line.quoted;
 }
 
+// The line's bytes as read are still right for it: it came from the file and its text did
+// not change.
+bool keepsReadBytes(const IniLine& line) {
+    return line.readOffset >= 0 && QStringView(line.text) == QStringView(line.readText);
+}
+
 // Sorts one line into header, switched-off key, active key or other line, and follows the
 // section headers through `section`.
 void classifyLine(IniLine& line, QString& section) {
@@ -112,6 +120,7 @@ bool isValidIniKey(QStringView key) {
 
 void IniDocument::clear() {
     m_lines.clear();
+    m_read.clear();
 }
 
 void IniDocument::parse(const QByteArray& bytes) {
@@ -119,28 +128,31 @@ void IniDocument::parse(const QByteArray& bytes) {
     // Room for the lines an editing session adds, so that adding keys does not move every
     // line into a larger buffer.
     m_lines.reserve(std::count(bytes.cbegin(), bytes.cend(), '\n') + 64);
+    m_read = bytes;
     // Each line is decoded with its line feed by one decoder, which gives the same text as
-    // decoding the whole file at once (a byte-order mark is dropped only at the very start)
-    // without holding a second copy of the file.
-    QStringDecoder decoder(QStringDecoder::Utf8);
+    // decoding the whole file at once without holding a second copy of the file. The
+    // byte-order mark belongs to no line (toBytes writes it back); a second one after it is
+    // text, as it would be in the whole file.
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
     const QByteArrayView all(bytes);
     QString section;
-    qsizetype start = 0;
+    qsizetype start = all.startsWith(byteOrderMark) ? byteOrderMark.size() : 0;
     while (start < all.size()) {
         IniLine line;
+        line.readOffset = start;
         const qsizetype feed = all.indexOf('\n', start);
         if (feed < 0) {
             // A line feed is lent to the last line so that a sequence cut off at the end of
             // the file is replaced as it would be at the end of the whole text.
             line.readText = decoder.decode(all.sliced(start).toByteArray() + '\n');
             line.readText.chop(1);
+            line.readSize = all.size() - start;
             start = all.size();
-            if (line.readText.isEmpty())
-                break; // only a byte-order mark was left
         } else {
             line.readText = decoder.decode(all.sliced(start, feed + 1 - start));
             const bool crLf = feed > start && all[feed - 1] == '\r';
             line.readText.chop(crLf ? 2 : 1);
+            line.readSize = feed - start - (crLf ? 1 : 0);
             line.ending = crLf ? carriageReturnLineFeed : lineFeed;
             start = feed + 1;
         }
@@ -178,17 +190,28 @@ void IniDocument::renderLine(IniLine& line) {
 }
 
 QByteArray IniDocument::toBytes() const {
-    qsizetype length = 0;
-    for (const IniLine& line : m_lines)
-        length += line.text.size() + line.ending.size();
-    // Encoded straight into the result; the unused tail of the worst-case size is never
-    // touched. Each piece on its own encodes as it would within the whole text: no
+    const QByteArrayView read(m_read);
+    const qsizetype markSize = read.startsWith(byteOrderMark) ? byteOrderMark.size() : 0;
+    qsizetype copied = markSize;
+    qsizetype encoded = 0;
+    for (const IniLine& line : m_lines) {
+        if (keepsReadBytes(line))
+            copied += line.readSize;
+        else
+            encoded += line.text.size();
+        encoded += line.ending.size();
+    }
+    // Copied and encoded straight into the result; the unused tail of the worst-case size is
+    // never touched. Each piece on its own encodes as it would within the whole text: no
     // surrogate pair is split between a line's text and its ending.
     QStringEncoder encoder(QStringEncoder::Utf8, QStringEncoder::Flag::Stateless);
-    QByteArray bytes(encoder.requiredSpace(length), Qt::Uninitialized);
-    char* end = bytes.data();
+    QByteArray bytes(copied + encoder.requiredSpace(encoded), Qt::Uninitialized);
+    char* end = std::copy_n(read.data(), markSize, bytes.data());
     for (const IniLine& line : m_lines) {
-        end = encoder.appendToBuffer(end, line.text);
+        if (keepsReadBytes(line))
+            end = std::copy_n(read.data() + line.readOffset, line.readSize, end);
+        else
+            end = encoder.appendToBuffer(end, line.text);
         end = encoder.appendToBuffer(end, line.ending);
     }
     bytes.truncate(end - bytes.constData());

@@ -1,5 +1,6 @@
 #include "GeneratedIni.h"
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -73,4 +74,16 @@ QByteArray generatedIniFile(QRandomGenerator& random) {
         file += generatedLine(random) + QStringLiteral("\r\n");
     }
     return file.toUtf8();
+}
+
+QByteArray withStrayBytes(QByteArray file, QRandomGenerator& random) {
+    static const QList<QByteArray> stray = {
+        "caf\xE9",     "\xFF",         "\x80",         "\x93q\x94",
+        "\xC3",        "\xF0\x9F\x98", "\xED\xA0\x80", QByteArray(1, '\0'),
+        "\xEF\xBB\xBF"};
+    for (int i = random.bounded(6); i > 0; --i)
+        file.insert(random.bounded(file.size() + 1), stray.at(random.bounded(stray.size())));
+    if (random.bounded(4) == 0)
+        file.prepend("\xEF\xBB\xBF");
+    return file;
 }

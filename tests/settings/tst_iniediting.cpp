@@ -2,6 +2,7 @@
 #include "settings/IniDocument.h"
 
 #include <QtTest>
+#include <algorithm>
 #include <functional>
 
 using Edit = std::function<void(IniDocument&)>;
@@ -43,7 +44,9 @@ private slots:
     void edits();
     void valueAfterSetIsWhatWasSet_data();
     void valueAfterSetIsWhatWasSet();
+    void editsBackGiveTheFileBytes_data();
     void editsBackGiveTheFileBytes();
+    void editsKeepTheOtherLinesBytes();
 };
 
 void IniEditingTest::looksUpKeys() {
@@ -150,7 +153,7 @@ void IniEditingTest::edits_data() {
         << QByteArray("[display]\nmsaa = 1\n\n[misc]\nframe_graph = 1\n");
     QTest::newRow("no second blank line before a created section")
         << QByteArray("[display]\r\nmsaa = 1\r\n\r\n") << set("unlock_all", "1", "GAME")
-        << QByteArray("[display]\r\nmsaa = 1\r\n\r\n[game]\nunlock_all = 1\n");
+        << QByteArray("[display]\r\nmsaa = 1\r\n\r\n[game]\r\nunlock_all = 1\r\n");
     QTest::newRow("carriage return at the very end stays in the text")
         << QByteArray("[a]\nk = 1\r") << set("j", "2", "b")
         << QByteArray("[a]\nk = 1\r\n\n[b]\nj = 2\n");
@@ -189,6 +192,100 @@ void IniEditingTest::edits_data() {
                document.setValue("k", "2", "b");
            })
         << QByteArray("[a]\nk = 2\n");
+
+    // Added lines end as the file's first line with an ending does.
+    QTest::newRow("new key in a CR LF file") << QByteArray("[a]\r\nj = 1\r\n") << set("k", "2", "a")
+                                             << QByteArray("[a]\r\nj = 1\r\nk = 2\r\n");
+    QTest::newRow("new section in a CR LF file")
+        << QByteArray("[a]\r\nj = 1\r\n") << set("k", "2", "b")
+        << QByteArray("[a]\r\nj = 1\r\n\r\n[b]\r\nk = 2\r\n");
+    QTest::newRow("CR LF file without a final line feed gets a new key")
+        << QByteArray("[a]\r\nj = 1") << set("k", "2", "a")
+        << QByteArray("[a]\r\nj = 1\r\nk = 2\r\n");
+    QTest::newRow("CR LF file without a final line feed gets a new section")
+        << QByteArray("[a]\r\nj = 1") << set("k", "2", "b")
+        << QByteArray("[a]\r\nj = 1\r\n\r\n[b]\r\nk = 2\r\n");
+    QTest::newRow("mixed endings follow the first, CR LF")
+        << QByteArray("[a]\r\nj = 1\n\n") << set("k", "2", "b")
+        << QByteArray("[a]\r\nj = 1\n\n[b]\r\nk = 2\r\n");
+    QTest::newRow("mixed endings follow the first, line feed")
+        << QByteArray("[a]\nj = 1\r\n") << set("k", "2", "b")
+        << QByteArray("[a]\nj = 1\r\n\n[b]\nk = 2\n");
+    QTest::newRow("CR LF kept after the lines that had it are removed")
+        << QByteArray("k=1\r\n") << Edit([](IniDocument& document) {
+               document.remove("k");
+               document.setValue("j", "2", "a");
+           })
+        << QByteArray("[a]\r\nj = 2\r\n");
+    QTest::newRow("file without a line ending gets line feeds")
+        << QByteArray("j = 1") << set("k", "2", "b") << QByteArray("j = 1\n\n[b]\nk = 2\n");
+    QTest::newRow("lone carriage return is no ending")
+        << QByteArray("[a]\rj = 1\r") << set("k", "2", "b")
+        << QByteArray("[a]\rj = 1\r\n\n[b]\nk = 2\n");
+    QTest::newRow("several new keys and sections in a CR LF file")
+        << QByteArray("[display]\r\nmsaa = 1\r\n\r\n[audio]\r\naudio = 1")
+        << Edit([](IniDocument& document) {
+               document.setValue("vsync", "0", "display");
+               document.setValue("log_audio", "1", "audio");
+               document.setValue("frame_graph", "1", "");
+               document.setValue("unlock_all", "1", "game");
+           })
+        << QByteArray("[display]\r\nmsaa = 1\r\nvsync = 0\r\n\r\n[audio]\r\naudio = 1\r\n"
+                      "log_audio = 1\r\n\r\n[misc]\r\nframe_graph = 1\r\n\r\n[game]\r\n"
+                      "unlock_all = 1\r\n");
+
+    // Lines nobody changed keep their bytes, UTF-8 or not; changed lines are written in UTF-8.
+    QTest::newRow("Latin-1 comment beside an edited key")
+        << QByteArray("[a]\r\n# caf\xE9\r\nk = 1\r\n") << set("k", "2", "a")
+        << QByteArray("[a]\r\n# caf\xE9\r\nk = 2\r\n");
+    QTest::newRow("stray bytes around an edited key")
+        << QByteArray("[a]\nj = \xFF\nk = 1\n\xFF") << set("k", "2", "a")
+        << QByteArray("[a]\nj = \xFF\nk = 2\n\xFF");
+    QTest::newRow("edited value that held invalid bytes is written in UTF-8")
+        << QByteArray("[a]\nk = M\xFCller\nj = M\xFCller\n") << set("k", "M\u00FCller", "a")
+        << QByteArray("[a]\nk = M\xC3\xBCller\nj = M\xFCller\n");
+    QTest::newRow("value with invalid bytes changed and back")
+        << QByteArray("[a]\nk = M\xFCller\n") << Edit([](IniDocument& document) {
+               const QString read = document.value("k");
+               document.setValue("k", "x", "a");
+               document.setValue("k", read, "a");
+           })
+        << QByteArray("[a]\nk = M\xFCller\n");
+    QTest::newRow("switched off and on again beside invalid bytes")
+        << QByteArray("[a]\n\x80\n;k = \xE9\n") << Edit([](IniDocument& document) {
+               document.setValue("k", "1", "a");
+               document.switchOff("k");
+           })
+        << QByteArray("[a]\n\x80\n;k = \xE9\n");
+    QTest::newRow("switched off beside NUL bytes")
+        << QByteArray("[a]\n\0\xFF\nk=1\n", 11) << Edit([](IniDocument& d) { d.switchOff("k"); })
+        << QByteArray("[a]\n\0\xFF\n# k=1\n", 13);
+    QTest::newRow("removed key beside Latin-1")
+        << QByteArray("[a]\nk=1\n; \xE9t\xE9\n") << Edit([](IniDocument& d) { d.remove("k"); })
+        << QByteArray("[a]\n; \xE9t\xE9\n");
+    QTest::newRow("new key after a Latin-1 line")
+        << QByteArray("[a]\nj = caf\xE9") << set("k", "1", "a")
+        << QByteArray("[a]\nj = caf\xE9\nk = 1\n");
+
+    // A byte-order mark stays at the start of the file, whatever happens to the first line.
+    QTest::newRow("byte-order mark kept when the first line changes")
+        << QByteArray("\xEF\xBB\xBFk=1\n") << set("k", "2", "a") << QByteArray("\xEF\xBB\xBFk=2\n");
+    QTest::newRow("byte-order mark kept when the first line is removed")
+        << QByteArray("\xEF\xBB\xBFk=1\n[a]\n") << Edit([](IniDocument& d) { d.remove("k"); })
+        << QByteArray("\xEF\xBB\xBF[a]\n");
+    QTest::newRow("byte-order mark before a section that gets a key")
+        << QByteArray("\xEF\xBB\xBF[display]\r\nmsaa = 1\r\n") << set("vsync", "0", "display")
+        << QByteArray("\xEF\xBB\xBF[display]\r\nmsaa = 1\r\nvsync = 0\r\n");
+    QTest::newRow("only a byte-order mark") << QByteArray("\xEF\xBB\xBF") << set("k", "1", "game")
+                                            << QByteArray("\xEF\xBB\xBF[game]\nk = 1\n");
+    QTest::newRow("byte-order mark, Latin-1 and CR LF")
+        << QByteArray("\xEF\xBB\xBF; caf\xE9\r\n[display]\r\nmsaa = 1\r\n")
+        << Edit([](IniDocument& document) {
+               document.setValue("msaa", "4", "display");
+               document.setValue("frame_graph", "1", "");
+           })
+        << QByteArray("\xEF\xBB\xBF; caf\xE9\r\n[display]\r\nmsaa = 4\r\n\r\n[misc]\r\n"
+                      "frame_graph = 1\r\n");
 
     // Switching off and removing.
     QTest::newRow("switched off without spaces")
@@ -253,12 +350,23 @@ void IniEditingTest::valueAfterSetIsWhatWasSet() {
     QCOMPARE(document.sectionOf("k"), QString());
 }
 
+void IniEditingTest::editsBackGiveTheFileBytes_data() {
+    QTest::addColumn<bool>("strayBytes");
+
+    QTest::newRow("UTF-8") << false;
+    QTest::newRow("stray bytes") << true;
+}
+
 // For every key of many generated files: a value changed and put back, or a switched-off key
 // switched on and off again, gives back the file byte for byte.
 void IniEditingTest::editsBackGiveTheFileBytes() {
+    QFETCH(bool, strayBytes);
+
     QRandomGenerator random(7);
     for (int i = 0; i < 1000; ++i) {
-        const QByteArray file = generatedIniFile(random);
+        QByteArray file = generatedIniFile(random);
+        if (strayBytes)
+            file = withStrayBytes(file, random);
         IniDocument document = parsed(file);
         for (const QString& key : document.activeKeys()) {
             const QString original = document.value(key);
@@ -272,6 +380,33 @@ void IniEditingTest::editsBackGiveTheFileBytes() {
             QCOMPARE(document.value(key), changed);
             document.switchOff(key);
             QCOMPARE(document.toBytes(), file);
+        }
+    }
+}
+
+// For every active key of many generated files with stray bytes: changing its value rewrites
+// that one line in UTF-8, with its ending, and leaves every other line's bytes as they were.
+void IniEditingTest::editsKeepTheOtherLinesBytes() {
+    const QByteArray byteOrderMark = "\xEF\xBB\xBF";
+    QRandomGenerator random(11);
+    for (int i = 0; i < 1000; ++i) {
+        const QByteArray file = withStrayBytes(generatedIniFile(random), random);
+        const IniDocument read = parsed(file);
+        for (const QString& key : read.activeKeys()) {
+            IniDocument document = read;
+            document.setValue(key, changed, "");
+            const QList<IniLine>& lines = document.lines();
+            const auto edited = std::find_if(lines.cbegin(), lines.cend(), [&](const IniLine& l) {
+                return l.isKey && !l.switchedOff && l.key == key;
+            });
+            QVERIFY(edited != lines.cend());
+            const qsizetype index = edited - lines.cbegin();
+
+            QList<QByteArray> expected = file.split('\n');
+            const bool marked = index == 0 && file.startsWith(byteOrderMark);
+            expected[index] = (marked ? byteOrderMark : QByteArray()) + edited->text.toUtf8() +
+                              (edited->ending == "\r\n" ? "\r" : "");
+            QCOMPARE(document.toBytes(), expected.join('\n'));
         }
     }
 }

@@ -54,6 +54,7 @@ private slots:
     void init();
     void savesWhatWasLoaded();
     void savesEditsOverTheOldFile();
+    void savesEditsBesideBytesThatAreNotUtf8();
     void loadFailureKeepsTheDocument_data();
     void loadFailureKeepsTheDocument();
     void loadReportsBrokenReads();
@@ -98,6 +99,34 @@ void IniFileTest::savesEditsOverTheOldFile() {
     document.switchOff("vsync");
     QVERIFY(document.save(path("edit.ini")));
     QCOMPARE(readFile(path("edit.ini")), sample);
+}
+
+// A file kept by Windows editors: byte-order mark, CR LF, Latin-1 and Windows-1252 text, a
+// stray byte and NUL bytes. Edits and new lines change only their own lines, and new lines end
+// in CR LF like the rest.
+void IniFileTest::savesEditsBesideBytesThatAreNotUtf8() {
+    const QByteArray windowsFile("\xEF\xBB\xBF; r\xE9glages \x93Pelltide\x94\r\n"
+                                 "[display]\r\nmsaa = 4\r\nname = M\xFCller\xFF\r\n"
+                                 "[audio]\r\n\0\0\r\nvolume = 80\0\r\n",
+                                 90);
+    QVERIFY(writeFile(path("windows.ini"), windowsFile));
+    IniDocument document;
+    QVERIFY(document.load(path("windows.ini")));
+    QCOMPARE(document.value("name"), QStringLiteral("M\uFFFDller\uFFFD"));
+
+    QVERIFY(document.save(path("windows.ini")));
+    QCOMPARE(readFile(path("windows.ini")), windowsFile);
+
+    document.setValue("msaa", "8", "display");
+    document.setValue("vsync", "0", "audio");
+    document.setValue("frame_graph", "1", "");
+    QVERIFY(document.save(path("windows.ini")));
+    const QByteArray edited("\xEF\xBB\xBF; r\xE9glages \x93Pelltide\x94\r\n"
+                            "[display]\r\nmsaa = 8\r\nname = M\xFCller\xFF\r\n"
+                            "[audio]\r\n\0\0\r\nvolume = 80\0\r\nvsync = 0\r\n"
+                            "\r\n[misc]\r\nframe_graph = 1\r\n",
+                            128);
+    QCOMPARE(readFile(path("windows.ini")), edited);
 }
 
 void IniFileTest::loadFailureKeepsTheDocument_data() {

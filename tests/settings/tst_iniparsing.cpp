@@ -47,11 +47,13 @@ private slots:
     void roundTrips_data();
     void roundTrips();
     void roundTripsGeneratedFiles();
+    void roundTripsGeneratedFilesWithStrayBytes();
     void classifiesLines_data();
     void classifiesLines();
     void followsSections_data();
     void followsSections();
-    void replacesInvalidUtf8();
+    void readsInvalidUtf8AsReplacementCharacters_data();
+    void readsInvalidUtf8AsReplacementCharacters();
     void decodesLikeTheWholeFile_data();
     void decodesLikeTheWholeFile();
     void rendersEditedLines_data();
@@ -118,6 +120,32 @@ void IniParsingTest::roundTrips_data() {
         << QByteArray("[a]\n\xEF\xBB\xBFk=1\n\xEF\xBB\xBF");
     QTest::newRow("trailing white space and comments after values")
         << QByteArray("[a]\nk = 1 ; not a comment   \nj = 2\t \r\n");
+
+    // Bytes that are not UTF-8 are read as replacement characters, yet written back as read.
+    QTest::newRow("Latin-1 comment") << QByteArray("[a]\r\n# caf\xE9\r\nk = 1\r\n");
+    QTest::newRow("Windows-1252 quotes and euro sign")
+        << QByteArray("[a]\n; \x93quoted\x94 \x80 5\nk = \x93x\x94\n");
+    QTest::newRow("stray bytes in a value and alone") << QByteArray("[a]\nk = 1\xFF\n\xFF\n\xFF");
+    QTest::newRow("Latin-1 header and value") << QByteArray("[gr\xF6\xDF"
+                                                            "e]\nname = M\xFCller\n");
+    QTest::newRow("encoded surrogate and overlong slash")
+        << QByteArray("k = \xED\xA0\x80 \xC0\xAF\n");
+    QTest::newRow("sequence cut off before a line feed")
+        << QByteArray("k = \xE2\x82\nj = \xC3\r\n");
+    QTest::newRow("sequence cut off at the end") << QByteArray("[a]\nk = \xF0\x9F\x98");
+    QTest::newRow("sequence cut off before a carriage return at the end")
+        << QByteArray("[a]\nk = \xF0\x9F\r");
+    QTest::newRow("NUL bytes") << QByteArray("[a]\0\nk = 1\0 2\n\0\n\0", 17);
+    QTest::newRow("NUL bytes beside invalid ones") << QByteArray("k = \0\xFF\0\n\xFE\0", 10);
+
+    // A byte-order mark belongs to no line and is written back.
+    QTest::newRow("byte-order mark only") << QByteArray("\xEF\xBB\xBF");
+    QTest::newRow("byte-order mark and a line feed") << QByteArray("\xEF\xBB\xBF\n");
+    QTest::newRow("byte-order mark before a header") << QByteArray("\xEF\xBB\xBF[display]\r\nk=1");
+    QTest::newRow("byte-order mark before a key") << QByteArray("\xEF\xBB\xBFk=1\n");
+    QTest::newRow("two byte-order marks") << QByteArray("\xEF\xBB\xBF\xEF\xBB\xBF[a]\n");
+    QTest::newRow("byte-order mark before Latin-1")
+        << QByteArray("\xEF\xBB\xBF; caf\xE9\r\n[a]\r\nk = \xFF\r\n");
 }
 
 void IniParsingTest::roundTrips() {
@@ -132,6 +160,18 @@ void IniParsingTest::roundTripsGeneratedFiles() {
     QRandomGenerator random(20240611);
     for (int i = 0; i < 3000; ++i) {
         const QByteArray file = generatedIniFile(random);
+        const IniDocument document = parsed(file);
+        verifyFreshlyParsed(document);
+        if (document.toBytes() != file)
+            QFAIL(qPrintable(
+                QStringLiteral("file %1 changed: %2").arg(i).arg(file.toPercentEncoding())));
+    }
+}
+
+void IniParsingTest::roundTripsGeneratedFilesWithStrayBytes() {
+    QRandomGenerator random(20240612);
+    for (int i = 0; i < 3000; ++i) {
+        const QByteArray file = withStrayBytes(generatedIniFile(random), random);
         const IniDocument document = parsed(file);
         verifyFreshlyParsed(document);
         if (document.toBytes() != file)
@@ -259,10 +299,28 @@ void IniParsingTest::followsSections() {
     QVERIFY(document.lines().last().isKey);
 }
 
-void IniParsingTest::replacesInvalidUtf8() {
-    const IniDocument document = parsed("[a]\nk = \xff\n");
-    QCOMPARE(document.value("k"), QString(QChar::ReplacementCharacter));
-    QCOMPARE(document.toBytes(), QByteArray("[a]\nk = \xEF\xBF\xBD\n"));
+void IniParsingTest::readsInvalidUtf8AsReplacementCharacters_data() {
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QString>("value");
+
+    const QChar replacement = QChar::ReplacementCharacter;
+    QTest::newRow("stray byte") << QByteArray("[a]\nk = \xff\n") << QString(replacement);
+    QTest::newRow("Latin-1 letter")
+        << QByteArray("[a]\nk = M\xFCller\r\n") << QStringLiteral("M%1ller").arg(replacement);
+    QTest::newRow("after a byte-order mark")
+        << QByteArray("\xEF\xBB\xBFk = caf\xE9") << QStringLiteral("caf%1").arg(replacement);
+    QTest::newRow("NUL byte") << QByteArray("[a]\nk = a\0b\n", 12)
+                              << QStringView(u"a\0b", 3).toString();
+}
+
+// Controls see the text; the file gets back its bytes.
+void IniParsingTest::readsInvalidUtf8AsReplacementCharacters() {
+    QFETCH(QByteArray, file);
+    QFETCH(QString, value);
+
+    const IniDocument document = parsed(file);
+    QCOMPARE(document.value("k"), value);
+    QCOMPARE(document.toBytes(), file);
 }
 
 void IniParsingTest::decodesLikeTheWholeFile_data() {
@@ -272,6 +330,8 @@ void IniParsingTest::decodesLikeTheWholeFile_data() {
     QTest::newRow("byte-order mark only") << QByteArray("\xEF\xBB\xBF") << 0;
     QTest::newRow("byte-order mark and a line feed") << QByteArray("\xEF\xBB\xBF\n") << 1;
     QTest::newRow("byte-order mark before a header") << QByteArray("\xEF\xBB\xBF[a]\nk=1") << 2;
+    QTest::newRow("second byte-order mark is text")
+        << QByteArray("\xEF\xBB\xBF\xEF\xBB\xBFk=1") << 1;
     QTest::newRow("zero-width no-break space later is text")
         << QByteArray("\n\xEF\xBB\xBFk=1\n\xEF\xBB\xBF") << 3;
     QTest::newRow("invalid byte before a line feed") << QByteArray("a\xE2\nb\xE2\r\n") << 2;

@@ -641,9 +641,10 @@ a binding. On a German or French keyboard a binding may therefore show
 another letter than the key you pressed; the button&apos;s tool tip then
 names the key as your layout labels it.
 
-Shift, Ctrl, Alt and AltGr bind themselves when pressed and released
-on their own. Keys SDL has no name for, such as media keys and the
-extra key beside the left Shift on European keyboards, are refused.</source>
+A modifier key such as Shift, Ctrl, Alt or AltGr binds itself when
+pressed and released on its own. Keys SDL has no name for, such as
+media keys and the extra key beside the left Shift on European
+keyboards, are refused.</source>
         <translation>Belegungen werden als SDL-Scancode-Namen gespeichert, also als
 physische Tastenpositionen, nicht als Buchstaben: Z ist auf jeder
 Tastatur die Taste links neben X, gleich was Ihr Layout darauf
@@ -653,10 +654,11 @@ deutschen oder französischen Tastatur kann eine Belegung daher einen
 anderen Buchstaben zeigen als die gedrückte Taste; der Tooltip der
 Schaltfläche nennt dann deren Beschriftung in Ihrem Layout.
 
-Umschalt, Strg, Alt und AltGr werden selbst zur Belegung, wenn Sie
-sie allein drücken und wieder loslassen. Tasten, für die SDL keinen
-Namen hat, etwa Medientasten und die zusätzliche Taste neben der
-linken Umschalttaste europäischer Tastaturen, werden abgelehnt.</translation>
+Eine Zusatztaste wie Umschalt, Strg, Alt oder AltGr wird selbst zur
+Belegung, wenn Sie sie allein drücken und wieder loslassen. Tasten,
+für die SDL keinen Namen hat, etwa Medientasten und die zusätzliche
+Taste neben der linken Umschalttaste europäischer Tastaturen, werden
+abgelehnt.</translation>
     </message>
 </context>
 <context>

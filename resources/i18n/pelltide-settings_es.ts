@@ -641,9 +641,10 @@ a binding. On a German or French keyboard a binding may therefore show
 another letter than the key you pressed; the button&apos;s tool tip then
 names the key as your layout labels it.
 
-Shift, Ctrl, Alt and AltGr bind themselves when pressed and released
-on their own. Keys SDL has no name for, such as media keys and the
-extra key beside the left Shift on European keyboards, are refused.</source>
+A modifier key such as Shift, Ctrl, Alt or AltGr binds itself when
+pressed and released on its own. Keys SDL has no name for, such as
+media keys and the extra key beside the left Shift on European
+keyboards, are refused.</source>
         <translation>Las asignaciones se guardan como nombres de scancode de SDL, que son
 posiciones físicas de las teclas y no letras: Z es la tecla a la
 izquierda de X en cualquier teclado, sea cual sea el carácter que le
@@ -654,10 +655,10 @@ puede mostrar una letra distinta de la de la tecla pulsada; la
 descripción emergente del botón indica entonces cómo se llama esa
 tecla en su distribución.
 
-Mayús, Ctrl, Alt y AltGr se asignan a sí mismas cuando se pulsan y
-se sueltan solas. Las teclas que SDL no nombra, como las teclas
-multimedia y la tecla adicional junto a Mayús izquierda de los
-teclados europeos, se rechazan.</translation>
+Una tecla modificadora como Mayús, Ctrl, Alt o AltGr se asigna a sí
+misma cuando se pulsa y se suelta sola. Las teclas que SDL no nombra,
+como las teclas multimedia y la tecla adicional junto a Mayús
+izquierda de los teclados europeos, se rechazan.</translation>
     </message>
 </context>
 <context>

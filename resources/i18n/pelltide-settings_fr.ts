@@ -642,9 +642,10 @@ a binding. On a German or French keyboard a binding may therefore show
 another letter than the key you pressed; the button&apos;s tool tip then
 names the key as your layout labels it.
 
-Shift, Ctrl, Alt and AltGr bind themselves when pressed and released
-on their own. Keys SDL has no name for, such as media keys and the
-extra key beside the left Shift on European keyboards, are refused.</source>
+A modifier key such as Shift, Ctrl, Alt or AltGr binds itself when
+pressed and released on its own. Keys SDL has no name for, such as
+media keys and the extra key beside the left Shift on European
+keyboards, are refused.</source>
         <translation>Les affectations sont enregistrées sous forme de noms de scancodes SDL,
 qui désignent la position physique des touches et non des lettres :
 Z est la touche à gauche de X sur tous les claviers, quel que soit le
@@ -655,10 +656,11 @@ ou français, une affectation peut ainsi afficher une autre lettre que
 celle de la touche pressée ; l&apos;infobulle du bouton indique alors
 comment votre disposition étiquette cette touche.
 
-Maj, Ctrl, Alt et AltGr deviennent elles-mêmes l&apos;affectation lorsque
-vous les pressez puis les relâchez seules. Les touches que SDL ne
-nomme pas, comme les touches multimédias et la touche supplémentaire
-à côté de Maj gauche sur les claviers européens, sont refusées.</translation>
+Une touche de modification comme Maj, Ctrl, Alt ou AltGr devient
+elle-même l&apos;affectation lorsque vous la pressez puis la relâchez
+seule. Les touches que SDL ne nomme pas, comme les touches multimédias
+et la touche supplémentaire à côté de Maj gauche sur les claviers
+européens, sont refusées.</translation>
     </message>
 </context>
 <context>

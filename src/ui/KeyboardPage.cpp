@@ -39,9 +39,10 @@ Setting keyboardPageNote() {
                       "a binding. On a German or French keyboard a binding may therefore show\n"
                       "another letter than the key you pressed; the button's tool tip then\n"
                       "names the key as your layout labels it.\n\n"
-                      "Shift, Ctrl, Alt and AltGr bind themselves when pressed and released\n"
-                      "on their own. Keys SDL has no name for, such as media keys and the\n"
-                      "extra key beside the left Shift on European keyboards, are refused.");
+                      "A modifier key such as Shift, Ctrl, Alt or AltGr binds itself when\n"
+                      "pressed and released on its own. Keys SDL has no name for, such as\n"
+                      "media keys and the extra key beside the left Shift on European\n"
+                      "keyboards, are refused.");
     return note;
 }
 

@@ -7,8 +7,9 @@
 
 // Each windowing system tells a key's position in a numbering of its own; these tables turn
 // it into SDL's scancode, which is the key's USB HID keyboard usage. Each table covers full
-// ANSI and ISO keyboards, the keypad, F13 to F24 and the navigation block; a code it does
-// not hold gives SDL_SCANCODE_UNKNOWN.
+// ANSI and ISO keyboards, the keypad, the navigation block and the function keys up to F24
+// as far as the platform's keyboards have them; a code it does not hold gives
+// SDL_SCANCODE_UNKNOWN.
 
 // X11 and Wayland on Linux: the XKB keycode, which is the kernel's evdev key code plus 8.
 SDL_Scancode scancodeFromXkbKeycode(quint32 keycode);

@@ -1,6 +1,7 @@
 #include "XvfbServer.h"
 
 #include <csignal>
+#include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -30,10 +31,16 @@ XvfbServer::XvfbServer() {
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addclose(&actions, fds[0]);
+    // Were the server to outlive the test, its messages would hold the test's output open and
+    // keep the test runner waiting.
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
     const QByteArray writeEnd = QByteArray::number(fds[1]);
-    const char* argv[] = {"Xvfb",      "-displayfd", writeEnd.constData(),
-                          "-screen",   "0",          "800x600x24",
-                          "-nolisten", "tcp",        nullptr};
+    // -terminate: the server quits when its last client leaves, so a test that crashes takes
+    // it along.
+    const char* argv[] = {"Xvfb",       "-displayfd", writeEnd.constData(), "-screen",
+                          "0",          "800x600x24", "-nolisten",          "tcp",
+                          "-terminate", nullptr};
     const int spawned =
         posix_spawnp(&pid, "Xvfb", &actions, nullptr, const_cast<char**>(argv), environ);
     posix_spawn_file_actions_destroy(&actions);

@@ -107,6 +107,10 @@
         <source>(unbound)</source>
         <translation>(nicht belegt)</translation>
     </message>
+    <message>
+        <source>%1: the key labelled %2 on this keyboard</source>
+        <translation>%1: die Taste, die auf dieser Tastatur mit %2 beschriftet ist</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -469,25 +473,6 @@ Sie belegen %2 MB. Das Image selbst wird nicht verändert.</translation>
         <translation>Klicken Sie auf eine Belegung und drücken Sie die gewünschte Taste. Esc bricht ab.</translation>
     </message>
     <message>
-        <source>Bindings are stored as SDL scancode names, which are physical key
-positions rather than letters. On a US or UK layout what you press is
-what is stored. On AZERTY or Dvorak the position and the letter differ,
-and it is the letter that gets written, Qt cannot see the position.
-
-Keys with no name, the Command and Menu keys, media keys, and anything
-your layout only produces with a modifier, are refused rather than
-guessed at.</source>
-        <translation>Belegungen werden als SDL-Scancode-Namen gespeichert, also als
-physische Tastenpositionen, nicht als Buchstaben. Bei US- oder
-UK-Layout wird gespeichert, was Sie drücken. Bei QWERTZ, AZERTY oder
-Dvorak weichen Position und Buchstabe teils voneinander ab; gespeichert
-wird dann der Buchstabe, da Qt die Position nicht erkennen kann.
-
-Tasten ohne Namen, Befehls- und Menütaste, Medientasten und alles, was
-Ihr Layout nur mit einer Zusatztaste wie Umschalt oder AltGr erzeugt,
-werden abgelehnt statt erraten.</translation>
-    </message>
-    <message>
         <source>Reset Keyboard</source>
         <translation>Tastatur zurücksetzen</translation>
     </message>
@@ -646,6 +631,34 @@ Einträge unter „Erweitert“ bleiben unverändert, sie werden hier nicht zur�
     <message>
         <source>Could not create %1.</source>
         <translation>%1 konnte nicht erstellt werden.</translation>
+    </message>
+    <message>
+        <source>Bindings are stored as SDL scancode names, which are physical key
+positions rather than letters: Z is the key left of X on every
+keyboard, whatever your layout prints on it. The key you press is
+stored by its position, so changing the keyboard layout does not move
+a binding. On a German or French keyboard a binding may therefore show
+another letter than the key you pressed; the button&apos;s tool tip then
+names the key as your layout labels it.
+
+A modifier key such as Shift, Ctrl, Alt or AltGr binds itself when
+pressed and released on its own. Keys SDL has no name for, such as
+media keys and the extra key beside the left Shift on European
+keyboards, are refused.</source>
+        <translation>Belegungen werden als SDL-Scancode-Namen gespeichert, also als
+physische Tastenpositionen, nicht als Buchstaben: Z ist auf jeder
+Tastatur die Taste links neben X, gleich was Ihr Layout darauf
+druckt. Gespeichert wird die Position der Taste, die Sie drücken;
+ein anderes Tastaturlayout verschiebt also keine Belegung. Auf einer
+deutschen oder französischen Tastatur kann eine Belegung daher einen
+anderen Buchstaben zeigen als die gedrückte Taste; der Tooltip der
+Schaltfläche nennt dann deren Beschriftung in Ihrem Layout.
+
+Eine Zusatztaste wie Umschalt, Strg, Alt oder AltGr wird selbst zur
+Belegung, wenn Sie sie allein drücken und wieder loslassen. Tasten,
+für die SDL keinen Namen hat, etwa Medientasten und die zusätzliche
+Taste neben der linken Umschalttaste europäischer Tastaturen, werden
+abgelehnt.</translation>
     </message>
 </context>
 <context>

@@ -107,6 +107,10 @@
         <source>(unbound)</source>
         <translation>(sin asignar)</translation>
     </message>
+    <message>
+        <source>%1: the key labelled %2 on this keyboard</source>
+        <translation>%1: la tecla marcada con %2 en este teclado</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -469,25 +473,6 @@ Ocupan %2 MB. La imagen en sí no se modifica.</translation>
         <translation>Haga clic en una asignación y pulse la tecla que desee. Esc cancela.</translation>
     </message>
     <message>
-        <source>Bindings are stored as SDL scancode names, which are physical key
-positions rather than letters. On a US or UK layout what you press is
-what is stored. On AZERTY or Dvorak the position and the letter differ,
-and it is the letter that gets written, Qt cannot see the position.
-
-Keys with no name, the Command and Menu keys, media keys, and anything
-your layout only produces with a modifier, are refused rather than
-guessed at.</source>
-        <translation>Las asignaciones se guardan como nombres de scancode de SDL, que son
-posiciones físicas de las teclas y no letras. Con una distribución de
-EE. UU. o del Reino Unido, lo que se pulsa es lo que se guarda. Con
-AZERTY o Dvorak, la posición y la letra no coinciden, y lo que se
-escribe es la letra: Qt no puede ver la posición.
-
-Las teclas sin nombre, las teclas Comando y Menú, las teclas multimedia
-y todo lo que su distribución solo produce con un modificador se
-rechazan en lugar de adivinarse.</translation>
-    </message>
-    <message>
         <source>Reset Keyboard</source>
         <translation>Restablecer teclado</translation>
     </message>
@@ -646,6 +631,34 @@ Lo que hay en Avanzado no se modifica: no le corresponde a esta ventana restable
     <message>
         <source>Could not create %1.</source>
         <translation>No se pudo crear %1.</translation>
+    </message>
+    <message>
+        <source>Bindings are stored as SDL scancode names, which are physical key
+positions rather than letters: Z is the key left of X on every
+keyboard, whatever your layout prints on it. The key you press is
+stored by its position, so changing the keyboard layout does not move
+a binding. On a German or French keyboard a binding may therefore show
+another letter than the key you pressed; the button&apos;s tool tip then
+names the key as your layout labels it.
+
+A modifier key such as Shift, Ctrl, Alt or AltGr binds itself when
+pressed and released on its own. Keys SDL has no name for, such as
+media keys and the extra key beside the left Shift on European
+keyboards, are refused.</source>
+        <translation>Las asignaciones se guardan como nombres de scancode de SDL, que son
+posiciones físicas de las teclas y no letras: Z es la tecla a la
+izquierda de X en cualquier teclado, sea cual sea el carácter que le
+asigne su distribución. Se guarda la posición de la tecla que pulsa,
+así que cambiar la distribución del teclado no mueve ninguna
+asignación. Por eso, en un teclado alemán o francés una asignación
+puede mostrar una letra distinta de la de la tecla pulsada; la
+descripción emergente del botón indica entonces cómo se llama esa
+tecla en su distribución.
+
+Una tecla modificadora como Mayús, Ctrl, Alt o AltGr se asigna a sí
+misma cuando se pulsa y se suelta sola. Las teclas que SDL no nombra,
+como las teclas multimedia y la tecla adicional junto a Mayús
+izquierda de los teclados europeos, se rechazan.</translation>
     </message>
 </context>
 <context>

@@ -107,6 +107,10 @@
         <source>(unbound)</source>
         <translation>(non affectée)</translation>
     </message>
+    <message>
+        <source>%1: the key labelled %2 on this keyboard</source>
+        <translation>%1 : la touche marquée %2 sur ce clavier</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -470,26 +474,6 @@ Ils occupent %2 Mo. L&apos;image elle-même n&apos;est pas modifiée.</translat
         <translation>Cliquez sur une affectation et appuyez sur la touche voulue. Échap annule.</translation>
     </message>
     <message>
-        <source>Bindings are stored as SDL scancode names, which are physical key
-positions rather than letters. On a US or UK layout what you press is
-what is stored. On AZERTY or Dvorak the position and the letter differ,
-and it is the letter that gets written, Qt cannot see the position.
-
-Keys with no name, the Command and Menu keys, media keys, and anything
-your layout only produces with a modifier, are refused rather than
-guessed at.</source>
-        <translation>Les affectations sont enregistrées sous forme de noms de scancodes SDL,
-qui désignent la position physique des touches et non des lettres. Sur
-une disposition américaine ou britannique, la touche enregistrée est
-celle sur laquelle vous appuyez. En AZERTY ou en Dvorak, la position et
-la lettre diffèrent, et c&apos;est la lettre qui est écrite : Qt ne voit pas
-la position.
-
-Plutôt que de deviner, l&apos;éditeur refuse les touches sans nom, les
-touches Commande et Menu, les touches multimédias et tout ce que votre
-disposition ne produit qu&apos;avec une touche de modification.</translation>
-    </message>
-    <message>
         <source>Reset Keyboard</source>
         <translation>Réinitialiser le clavier</translation>
     </message>
@@ -648,6 +632,35 @@ La section « Avancé » n&apos;est pas modifiée : ce n&apos;est pas à cett
     <message>
         <source>Could not create %1.</source>
         <translation>Impossible de créer %1.</translation>
+    </message>
+    <message>
+        <source>Bindings are stored as SDL scancode names, which are physical key
+positions rather than letters: Z is the key left of X on every
+keyboard, whatever your layout prints on it. The key you press is
+stored by its position, so changing the keyboard layout does not move
+a binding. On a German or French keyboard a binding may therefore show
+another letter than the key you pressed; the button&apos;s tool tip then
+names the key as your layout labels it.
+
+A modifier key such as Shift, Ctrl, Alt or AltGr binds itself when
+pressed and released on its own. Keys SDL has no name for, such as
+media keys and the extra key beside the left Shift on European
+keyboards, are refused.</source>
+        <translation>Les affectations sont enregistrées sous forme de noms de scancodes SDL,
+qui désignent la position physique des touches et non des lettres :
+Z est la touche à gauche de X sur tous les claviers, quel que soit le
+caractère que votre disposition lui attribue. La touche sur laquelle
+vous appuyez est enregistrée par sa position ; changer de disposition
+de clavier ne déplace donc aucune affectation. Sur un clavier allemand
+ou français, une affectation peut ainsi afficher une autre lettre que
+celle de la touche pressée ; l&apos;infobulle du bouton indique alors
+comment votre disposition étiquette cette touche.
+
+Une touche de modification comme Maj, Ctrl, Alt ou AltGr devient
+elle-même l&apos;affectation lorsque vous la pressez puis la relâchez
+seule. Les touches que SDL ne nomme pas, comme les touches multimédias
+et la touche supplémentaire à côté de Maj gauche sur les claviers
+européens, sont refusées.</translation>
     </message>
 </context>
 <context>

@@ -1,143 +1,155 @@
 #include "ui/KeyNames.h"
 
-#include <QList>
+#include "ui/NativeScancodes.h"
+
+#include <QKeyEvent>
+#include <SDL_keyboard.h>
+#include <algorithm>
 
 namespace {
 
-struct KeyName {
+struct QtKeyScancode {
     int qtKey;
-    QString name;
+    SDL_Scancode scancode;
 };
 
-// Keys whose SDL name is plain ASCII text beside their Qt code, in the order searched.
-struct NamedKey {
-    Qt::Key qtKey;
-    const char* name;
+// Keys outside the letter, digit and function-key ranges, searched front to back.
+constexpr QtKeyScancode namedKeys[] = {
+    {Qt::Key_Return, SDL_SCANCODE_RETURN},
+    // The main block's Enter is the same SDL key as Return; the keypad's is its own key.
+    {Qt::Key_Enter, SDL_SCANCODE_RETURN},
+    {Qt::Key_Escape, SDL_SCANCODE_ESCAPE},
+    {Qt::Key_Backspace, SDL_SCANCODE_BACKSPACE},
+    {Qt::Key_Tab, SDL_SCANCODE_TAB},
+    {Qt::Key_Space, SDL_SCANCODE_SPACE},
+    {Qt::Key_Left, SDL_SCANCODE_LEFT},
+    {Qt::Key_Right, SDL_SCANCODE_RIGHT},
+    {Qt::Key_Up, SDL_SCANCODE_UP},
+    {Qt::Key_Down, SDL_SCANCODE_DOWN},
+    {Qt::Key_Insert, SDL_SCANCODE_INSERT},
+    {Qt::Key_Delete, SDL_SCANCODE_DELETE},
+    {Qt::Key_Home, SDL_SCANCODE_HOME},
+    {Qt::Key_End, SDL_SCANCODE_END},
+    {Qt::Key_PageUp, SDL_SCANCODE_PAGEUP},
+    {Qt::Key_PageDown, SDL_SCANCODE_PAGEDOWN},
+    {Qt::Key_CapsLock, SDL_SCANCODE_CAPSLOCK},
+    {Qt::Key_Print, SDL_SCANCODE_PRINTSCREEN},
+    {Qt::Key_ScrollLock, SDL_SCANCODE_SCROLLLOCK},
+    {Qt::Key_Pause, SDL_SCANCODE_PAUSE},
+    {Qt::Key_NumLock, SDL_SCANCODE_NUMLOCKCLEAR},
+    {Qt::Key_Menu, SDL_SCANCODE_APPLICATION},
+    {Qt::Key_Minus, SDL_SCANCODE_MINUS},
+    {Qt::Key_Equal, SDL_SCANCODE_EQUALS},
+    {Qt::Key_BracketLeft, SDL_SCANCODE_LEFTBRACKET},
+    {Qt::Key_BracketRight, SDL_SCANCODE_RIGHTBRACKET},
+    {Qt::Key_Backslash, SDL_SCANCODE_BACKSLASH},
+    {Qt::Key_Semicolon, SDL_SCANCODE_SEMICOLON},
+    {Qt::Key_Apostrophe, SDL_SCANCODE_APOSTROPHE},
+    {Qt::Key_Comma, SDL_SCANCODE_COMMA},
+    {Qt::Key_Period, SDL_SCANCODE_PERIOD},
+    {Qt::Key_Slash, SDL_SCANCODE_SLASH},
+    {Qt::Key_QuoteLeft, SDL_SCANCODE_GRAVE},
 };
 
-constexpr NamedKey editingAndNavigationKeys[] = {
-    {Qt::Key_Return, "Return"},
-    // The main block's Enter is the same SDL key as Return; the keypad's has its own name.
-    {Qt::Key_Enter, "Return"},
-    {Qt::Key_Escape, "Escape"},
-    {Qt::Key_Backspace, "Backspace"},
-    {Qt::Key_Tab, "Tab"},
-    {Qt::Key_Space, "Space"},
-    {Qt::Key_Left, "Left"},
-    {Qt::Key_Right, "Right"},
-    {Qt::Key_Up, "Up"},
-    {Qt::Key_Down, "Down"},
-    {Qt::Key_Insert, "Insert"},
-    {Qt::Key_Delete, "Delete"},
-    {Qt::Key_Home, "Home"},
-    {Qt::Key_End, "End"},
-    {Qt::Key_PageUp, "PageUp"},
-    {Qt::Key_PageDown, "PageDown"},
-    {Qt::Key_CapsLock, "CapsLock"},
-    {Qt::Key_Print, "PrintScreen"},
-    {Qt::Key_ScrollLock, "ScrollLock"},
-    {Qt::Key_Pause, "Pause"},
+// Keys that carry Qt::KeypadModifier. With Num Lock off the digit keys arrive as navigation
+// keys; each is still the key in the same place.
+constexpr QtKeyScancode keypadKeys[] = {
+    {Qt::Key_0, SDL_SCANCODE_KP_0},
+    {Qt::Key_Insert, SDL_SCANCODE_KP_0},
+    {Qt::Key_1, SDL_SCANCODE_KP_1},
+    {Qt::Key_End, SDL_SCANCODE_KP_1},
+    {Qt::Key_2, SDL_SCANCODE_KP_2},
+    {Qt::Key_Down, SDL_SCANCODE_KP_2},
+    {Qt::Key_3, SDL_SCANCODE_KP_3},
+    {Qt::Key_PageDown, SDL_SCANCODE_KP_3},
+    {Qt::Key_4, SDL_SCANCODE_KP_4},
+    {Qt::Key_Left, SDL_SCANCODE_KP_4},
+    {Qt::Key_5, SDL_SCANCODE_KP_5},
+    {Qt::Key_Clear, SDL_SCANCODE_KP_5},
+    {Qt::Key_6, SDL_SCANCODE_KP_6},
+    {Qt::Key_Right, SDL_SCANCODE_KP_6},
+    {Qt::Key_7, SDL_SCANCODE_KP_7},
+    {Qt::Key_Home, SDL_SCANCODE_KP_7},
+    {Qt::Key_8, SDL_SCANCODE_KP_8},
+    {Qt::Key_Up, SDL_SCANCODE_KP_8},
+    {Qt::Key_9, SDL_SCANCODE_KP_9},
+    {Qt::Key_PageUp, SDL_SCANCODE_KP_9},
+    {Qt::Key_Period, SDL_SCANCODE_KP_PERIOD},
+    {Qt::Key_Delete, SDL_SCANCODE_KP_PERIOD},
+    {Qt::Key_Return, SDL_SCANCODE_KP_ENTER},
+    {Qt::Key_Enter, SDL_SCANCODE_KP_ENTER},
+    {Qt::Key_Plus, SDL_SCANCODE_KP_PLUS},
+    {Qt::Key_Minus, SDL_SCANCODE_KP_MINUS},
+    {Qt::Key_Asterisk, SDL_SCANCODE_KP_MULTIPLY},
+    {Qt::Key_Slash, SDL_SCANCODE_KP_DIVIDE},
 };
 
-constexpr NamedKey punctuationKeys[] = {
-    {Qt::Key_Minus, "-"},        {Qt::Key_Equal, "="},      {Qt::Key_BracketLeft, "["},
-    {Qt::Key_BracketRight, "]"}, {Qt::Key_Backslash, "\\"}, {Qt::Key_Semicolon, ";"},
-    {Qt::Key_Apostrophe, "'"},   {Qt::Key_Comma, ","},      {Qt::Key_Period, "."},
-    {Qt::Key_Slash, "/"},        {Qt::Key_QuoteLeft, "`"},
-};
-
-// SDL names the modifiers although a press of one alone is never taken as a binding.
-constexpr const char* modifierNames[] = {"Left Shift", "Right Shift", "Left Ctrl",
-                                         "Right Ctrl", "Left Alt",    "Right Alt"};
-
-// In SDL's order, which is also the order of the known names.
-constexpr NamedKey keypadSymbolKeys[] = {
-    {Qt::Key_Period, "Keypad ."},   {Qt::Key_Plus, "Keypad +"},  {Qt::Key_Minus, "Keypad -"},
-    {Qt::Key_Asterisk, "Keypad *"}, {Qt::Key_Slash, "Keypad /"},
-};
-
-const QString keypadEnterName = QStringLiteral("Keypad Enter");
-
-QString keypadDigitName(int digit) {
-    return QStringLiteral("Keypad %1").arg(digit);
+SDL_Scancode findQtKey(std::span<const QtKeyScancode> table, int qtKey) {
+    const auto row = std::ranges::find(table, qtKey, &QtKeyScancode::qtKey);
+    return row == table.end() ? SDL_SCANCODE_UNKNOWN : row->scancode;
 }
 
-void appendNamedKeys(QList<KeyName>& table, const auto& keys) {
-    for (const NamedKey& key : keys)
-        table.append({key.qtKey, QString::fromLatin1(key.name)});
+SDL_Scancode offset(SDL_Scancode first, int steps) {
+    return SDL_Scancode(first + steps);
 }
 
-// Letters and digits carry their own character as their Qt code, and SDL names them by it.
-void appendCharacterRange(QList<KeyName>& table, Qt::Key first, Qt::Key last) {
-    for (int key = first; key <= last; ++key)
-        table.append({key, QString(QChar(key))});
+// SDL counts its digits from 1 to 9 and then 0, as the keys sit on the keyboard.
+SDL_Scancode digitScancode(int qtKey) {
+    return qtKey == Qt::Key_0 ? SDL_SCANCODE_0 : offset(SDL_SCANCODE_1, qtKey - Qt::Key_1);
 }
 
-QList<KeyName> buildKeyTable() {
-    QList<KeyName> table;
-    appendCharacterRange(table, Qt::Key_A, Qt::Key_Z);
-    appendCharacterRange(table, Qt::Key_0, Qt::Key_9);
-    appendNamedKeys(table, editingAndNavigationKeys);
-    for (int key = Qt::Key_F1; key <= Qt::Key_F12; ++key)
-        table.append({key, QStringLiteral("F%1").arg(key - Qt::Key_F1 + 1)});
-    appendNamedKeys(table, punctuationKeys);
-    return table;
-}
-
-// The main block's keys, searched front to back.
-const QList<KeyName>& keyTable() {
-    static const QList<KeyName> table = buildKeyTable();
-    return table;
-}
-
-QStringList buildKnownNames() {
-    QStringList names;
-    for (const KeyName& key : keyTable()) {
-        if (!names.contains(key.name))
-            names.append(key.name);
-    }
-    for (const char* name : modifierNames)
-        names.append(QString::fromLatin1(name));
-    for (int digit = 0; digit <= Qt::Key_9 - Qt::Key_0; ++digit)
-        names.append(keypadDigitName(digit));
-    names.append(keypadEnterName);
-    for (const NamedKey& key : keypadSymbolKeys)
-        names.append(QString::fromLatin1(key.name));
-    return names;
-}
-
-// With the keypad modifier only the keypad's own keys have names. Keypad keys that Qt
-// reports as navigation keys (Num Lock off) are not the keys SDL would name, so they have
-// none rather than a wrong one.
-QString keypadName(int qtKey) {
+SDL_Scancode scancodeFromQtKey(int qtKey, bool keypad) {
+    if (keypad)
+        return findQtKey(keypadKeys, qtKey);
+    if (qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z)
+        return offset(SDL_SCANCODE_A, qtKey - Qt::Key_A);
     if (qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9)
-        return keypadDigitName(qtKey - Qt::Key_0);
-    if (qtKey == Qt::Key_Return || qtKey == Qt::Key_Enter)
-        return keypadEnterName;
-    for (const NamedKey& key : keypadSymbolKeys) {
-        if (key.qtKey == qtKey)
-            return QString::fromLatin1(key.name);
-    }
-    return {};
+        return digitScancode(qtKey);
+    if (qtKey >= Qt::Key_F1 && qtKey <= Qt::Key_F12)
+        return offset(SDL_SCANCODE_F1, qtKey - Qt::Key_F1);
+    if (qtKey >= Qt::Key_F13 && qtKey <= Qt::Key_F24)
+        return offset(SDL_SCANCODE_F13, qtKey - Qt::Key_F13);
+    return findQtKey(namedKeys, qtKey);
+}
+
+// Where Qt's platform plugin puts the key's own code: X11 and Wayland the XKB keycode as the
+// scan code, Windows the scan code with the extended bit as 0x100 and the virtual key, macOS
+// only the virtual key. Other platforms, such as offscreen, report none.
+SDL_Scancode scancodeFromNativeCodes(const QKeyEvent& event, QStringView platformName) {
+    if (platformName == u"xcb" || platformName.startsWith(u"wayland"))
+        return scancodeFromXkbKeycode(event.nativeScanCode());
+    if (platformName == u"windows")
+        return scancodeFromWindowsKey(event.nativeScanCode(), event.nativeVirtualKey());
+    if (platformName == u"cocoa")
+        return scancodeFromMacVirtualKey(event.nativeVirtualKey());
+    return SDL_SCANCODE_UNKNOWN;
+}
+
+// SDL's name, or an empty string for the scancodes it leaves unnamed.
+QString sdlName(SDL_Scancode scancode) {
+    if (scancode <= SDL_SCANCODE_UNKNOWN || scancode >= SDL_NUM_SCANCODES)
+        return {};
+    return QString::fromUtf8(SDL_GetScancodeName(scancode));
 }
 
 } // namespace
 
-QString scancodeNameForKey(int qtKey, bool keypad) {
-    if (keypad)
-        return keypadName(qtKey);
-    for (const KeyName& key : keyTable()) {
-        if (key.qtKey == qtKey)
-            return key.name;
-    }
-    return {};
+QString scancodeNameForKeyEvent(const QKeyEvent& event, QStringView platformName) {
+    const SDL_Scancode byPosition = scancodeFromNativeCodes(event, platformName);
+    if (byPosition != SDL_SCANCODE_UNKNOWN)
+        return sdlName(byPosition);
+    return scancodeNameForKey(event.key(), event.modifiers().testFlag(Qt::KeypadModifier));
 }
 
-const QStringList& knownScancodeNames() {
-    static const QStringList names = buildKnownNames();
-    return names;
+QString scancodeNameForKey(int qtKey, bool keypad) {
+    return sdlName(scancodeFromQtKey(qtKey, keypad));
 }
 
 bool isKnownScancodeName(const QString& name) {
-    return knownScancodeNames().contains(name, Qt::CaseSensitive);
+    if (name.isEmpty())
+        return false;
+    // SDL finds a name whatever its case, but only its own spelling counts as known: any
+    // other was typed into the file by hand.
+    const SDL_Scancode scancode = SDL_GetScancodeFromName(name.toUtf8().constData());
+    return sdlName(scancode) == name;
 }

@@ -1,21 +1,28 @@
 #pragma once
 
 #include <QString>
-#include <QStringList>
+#include <QStringView>
 
-// The game reads keyboard bindings as SDL scancode names ("A", "Return", "Keypad 5"). The
-// editor learns a binding from a Qt key press, so it needs Qt's key codes in SDL's words.
+class QKeyEvent;
 
-// The SDL name for the key of a Qt key press, or an empty string when SDL has none the game
-// would understand. `keypad` tells whether the press carried Qt::KeypadModifier. Only the key
-// code counts: Shift and Caps Lock do not change a letter's code, and a symbol that the layout
-// makes with Shift has a code of its own, which has no name here.
+// The game reads keyboard bindings as SDL scancode names ("A", "Return", "Keypad 5"). A
+// scancode is a key's position, not its label: SDL's "Z" is the key left of X on every
+// keyboard, the one a German layout prints Y on. Every name here comes from SDL itself, so
+// the editor writes exactly what the game parses.
+
+// The SDL name of the key of a key press. Where the platform (Qt's platform name, such as
+// "xcb", "wayland", "windows" or "cocoa") reports the key's native code, the name follows the
+// key's position whatever the layout and Num Lock; otherwise, and for codes the platform's
+// table does not hold, it comes from the Qt key code as scancodeNameForKey() finds it. Empty
+// when SDL has no name for the key.
+QString scancodeNameForKeyEvent(const QKeyEvent& event, QStringView platformName);
+
+// The SDL name for a Qt key code, for key presses that carry no native code. `keypad` tells
+// whether the press carried Qt::KeypadModifier. A Qt key code follows the layout, so a letter
+// or symbol is named after what it types; the keypad keys are named by position whether Num
+// Lock made them digits or navigation keys. Empty when SDL has no name for the key.
 QString scancodeNameForKey(int qtKey, bool keypad);
 
-// Every name the editor knows, in a fixed order: the names a key press can produce on the
-// main block, then the modifiers (which a press never produces but a file may name), then
-// the keypad.
-const QStringList& knownScancodeNames();
-
-// Whether `name` is one of knownScancodeNames(), case-sensitively as SDL spells them.
+// Whether SDL reads `name` as a scancode whose own name is exactly `name`: "F13" and
+// "Application" are known, "left shift" is not, although SDL would accept it.
 bool isKnownScancodeName(const QString& name);

@@ -14,6 +14,7 @@ const QString capturingStyle = QStringLiteral("font-style: italic;");
 const QString conflictStyle = QStringLiteral("color: #d64545; font-weight: bold;");
 const QString unknownNameStyle = QStringLiteral("color: #c08a2e;");
 const QString noNameTip = QStringLiteral("No SDL scancode for that key. Try another.");
+const QString pageTip = QStringLiteral("Click, then press the key for A.");
 
 // One key press as the keyboard reports it.
 struct KeyStroke {
@@ -41,6 +42,21 @@ struct Scene {
     }
 };
 
+// The tool tip the button shows when the pointer rests on it; empty when it shows none.
+QString shownToolTip(QWidget* widget) {
+    const QPoint inside(1, 1);
+    QHelpEvent help(QEvent::ToolTip, inside, widget->mapToGlobal(inside));
+    QCoreApplication::sendEvent(widget, &help);
+    // A widget with no tip to show ignores the event.
+    return help.isAccepted() ? QToolTip::text() : QString();
+}
+
+// Presses and releases a key that types `text`, as a layout makes it.
+void typeKey(QWidget* widget, const KeyStroke& stroke, const QString& text) {
+    QTest::sendKeyEvent(QTest::Press, widget, stroke.key, text, stroke.modifiers);
+    QTest::sendKeyEvent(QTest::Release, widget, stroke.key, text, stroke.modifiers);
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(KeyStroke)
@@ -58,6 +74,9 @@ private slots:
     void keys_data();
     void keys();
     void keyWithoutNameKeepsCapturing();
+    void labelNote_data();
+    void labelNote();
+    void newBindingDropsTheLabelNote();
     void capturedKeyReplacesAConflictLook();
     void keysReachTheButtonWhereverTheFocusIs();
     void windowShortcutsDoNotTakeTheKey();
@@ -150,6 +169,8 @@ void KeyCaptureButtonTest::keys_data() {
     QTest::newRow("Shift waits, then S binds")
         << KeyStrokes{{Qt::Key_Shift, Qt::ShiftModifier}, {Qt::Key_S, Qt::ShiftModifier}} << "S"
         << 1 << false;
+    // With no native code to go by, a modifier cannot tell left from right: alone it binds
+    // nothing.
     QTest::newRow("Ctrl and Alt wait")
         << KeyStrokes{{Qt::Key_Control, Qt::ControlModifier}, {Qt::Key_Alt, Qt::AltModifier}} << "X"
         << 0 << true;
@@ -160,9 +181,17 @@ void KeyCaptureButtonTest::keys_data() {
                               << false;
     QTest::newRow("space bar") << KeyStrokes{{Qt::Key_Space, Qt::NoModifier}} << "Space" << 1
                                << false;
-    QTest::newRow("Num Lock") << KeyStrokes{{Qt::Key_NumLock, Qt::NoModifier}} << "X" << 0 << true;
-    QTest::newRow("Num Lock, then Escape")
-        << KeyStrokes{{Qt::Key_NumLock, Qt::NoModifier}, {Qt::Key_Escape, Qt::NoModifier}} << "X"
+    QTest::newRow("Num Lock") << KeyStrokes{{Qt::Key_NumLock, Qt::NoModifier}} << "Numlock" << 1
+                              << false;
+    QTest::newRow("Menu") << KeyStrokes{{Qt::Key_Menu, Qt::NoModifier}} << "Application" << 1
+                          << false;
+    QTest::newRow("F13") << KeyStrokes{{Qt::Key_F13, Qt::NoModifier}} << "F13" << 1 << false;
+    QTest::newRow("keypad 1 with Num Lock off")
+        << KeyStrokes{{Qt::Key_End, Qt::KeypadModifier}} << "Keypad 1" << 1 << false;
+    QTest::newRow("volume key") << KeyStrokes{{Qt::Key_VolumeUp, Qt::NoModifier}} << "X" << 0
+                                << true;
+    QTest::newRow("volume key, then Escape")
+        << KeyStrokes{{Qt::Key_VolumeUp, Qt::NoModifier}, {Qt::Key_Escape, Qt::NoModifier}} << "X"
         << 0 << false;
     QTest::newRow("only the first named key counts")
         << KeyStrokes{{Qt::Key_A, Qt::NoModifier}, {Qt::Key_B, Qt::NoModifier}} << "A" << 1
@@ -194,10 +223,71 @@ void KeyCaptureButtonTest::keyWithoutNameKeepsCapturing() {
     Scene scene;
     QVERIFY(scene.show());
     QTest::mouseClick(scene.button, Qt::LeftButton);
-    QTest::keyClick(scene.button, Qt::Key_NumLock);
+    QTest::keyClick(scene.button, Qt::Key_VolumeUp);
     QVERIFY(QToolTip::isVisible());
     QCOMPARE(QToolTip::text(), noNameTip);
     QCOMPARE(scene.button->text(), capturingText);
+}
+
+// On this platform no key press carries a native code, so the Qt key stands for the key's
+// position and the text for what the layout prints on it.
+void KeyCaptureButtonTest::labelNote_data() {
+    QTest::addColumn<KeyStroke>("stroke");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("binding");
+    QTest::addColumn<QString>("note");
+
+    QTest::newRow("letter labelled otherwise") << KeyStroke{Qt::Key_Z, Qt::NoModifier} << "y"
+                                               << "Z"
+                                               << "Z: the key labelled Y on this keyboard";
+    QTest::newRow("digit labelled with a symbol") << KeyStroke{Qt::Key_1, Qt::NoModifier} << "&"
+                                                  << "1"
+                                                  << "1: the key labelled & on this keyboard";
+    QTest::newRow("label is the name") << KeyStroke{Qt::Key_Y, Qt::NoModifier} << "y"
+                                       << "Y"
+                                       << "";
+    QTest::newRow("keypad digit") << KeyStroke{Qt::Key_7, Qt::KeypadModifier} << "7"
+                                  << "Keypad 7"
+                                  << "";
+    QTest::newRow("keypad key typing nothing") << KeyStroke{Qt::Key_End, Qt::KeypadModifier} << ""
+                                               << "Keypad 1"
+                                               << "";
+    // With Ctrl held the key types a control character; its Qt key is the label.
+    QTest::newRow("Ctrl held") << KeyStroke{Qt::Key_Q, Qt::ControlModifier} << "\x11"
+                               << "Q"
+                               << "";
+}
+
+void KeyCaptureButtonTest::labelNote() {
+    QFETCH(KeyStroke, stroke);
+    QFETCH(QString, text);
+    QFETCH(QString, binding);
+    QFETCH(QString, note);
+
+    Scene scene;
+    scene.button->setToolTip(pageTip);
+    QVERIFY(scene.show());
+    QTest::mouseClick(scene.button, Qt::LeftButton);
+    typeKey(scene.button, stroke, text);
+    QCOMPARE(scene.button->binding(), binding);
+    QCOMPARE(scene.button->toolTip(), pageTip);
+    QCOMPARE(shownToolTip(scene.button), note.isEmpty() ? pageTip : pageTip + "\n" + note);
+}
+
+void KeyCaptureButtonTest::newBindingDropsTheLabelNote() {
+    const QString note = QStringLiteral("Z: the key labelled Y on this keyboard");
+    Scene scene;
+    QVERIFY(scene.show());
+    QTest::mouseClick(scene.button, Qt::LeftButton);
+    typeKey(scene.button, {Qt::Key_Z, Qt::NoModifier}, QStringLiteral("y"));
+    // Without a tip of the page's the note stands alone.
+    QCOMPARE(shownToolTip(scene.button), note);
+
+    // Loading the same binding again leaves it true; another binding makes it wrong.
+    scene.button->setBinding(QStringLiteral("Z"));
+    QCOMPARE(shownToolTip(scene.button), note);
+    scene.button->setBinding(QStringLiteral("Q"));
+    QCOMPARE(shownToolTip(scene.button), QString());
 }
 
 void KeyCaptureButtonTest::capturedKeyReplacesAConflictLook() {

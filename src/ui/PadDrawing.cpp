@@ -51,16 +51,30 @@ QRectF circleRect(QPointF centre, qreal radius) {
     return {centre.x() - radius, centre.y() - radius, 2 * radius, 2 * radius};
 }
 
+constexpr QPointF dpadCentre(124, 140);
+constexpr qreal dpadArmWidth = 14;
+constexpr qreal dpadArmLength = 15;
+
 QRectF dpadArm(qreal dx, qreal dy) {
-    constexpr QPointF centre(124, 140);
-    constexpr qreal width = 14;
-    constexpr qreal length = 15;
-    const qreal half = width / 2;
+    const qreal half = dpadArmWidth / 2;
     if (dx != 0)
-        return {dx < 0 ? centre.x() - half - length : centre.x() + half, centre.y() - half, length,
-                width};
-    return {centre.x() - half, dy < 0 ? centre.y() - half - length : centre.y() + half, width,
-            length};
+        return {dx < 0 ? dpadCentre.x() - half - dpadArmLength : dpadCentre.x() + half,
+                dpadCentre.y() - half, dpadArmLength, dpadArmWidth};
+    return {dpadCentre.x() - half,
+            dy < 0 ? dpadCentre.y() - half - dpadArmLength : dpadCentre.y() + half, dpadArmWidth,
+            dpadArmLength};
+}
+
+// The four arms and the middle as one outline, as the cross is one piece of plastic.
+QPainterPath dpadCross() {
+    const qreal reach = dpadArmWidth / 2 + dpadArmLength;
+    QPainterPath across;
+    across.addRect(
+        QRectF(dpadCentre.x() - reach, dpadCentre.y() - dpadArmWidth / 2, 2 * reach, dpadArmWidth));
+    QPainterPath upright;
+    upright.addRect(
+        QRectF(dpadCentre.x() - dpadArmWidth / 2, dpadCentre.y() - reach, dpadArmWidth, 2 * reach));
+    return across.united(upright);
 }
 
 const QList<ButtonPlace>& buttonPlaces() {
@@ -263,8 +277,20 @@ void PadDrawing::paintTrigger(QPainter& painter, Side side) const {
 
 void PadDrawing::paintButtons(QPainter& painter) const {
     const QPalette::ColorGroup group = colourGroup();
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(palette().color(group, QPalette::Button));
+    painter.drawPath(dpadCross());
     for (const ButtonPlace& place : buttonPlaces()) {
         const bool lit = isLit(QLatin1String(place.bindingKey));
+        if (place.shape == Shape::Arrow) {
+            painter.setPen(Qt::NoPen);
+            painter.setBrush(palette().color(group, lit ? QPalette::Highlight : QPalette::Button));
+            painter.drawRect(place.rect);
+            painter.setBrush(
+                palette().color(group, lit ? QPalette::HighlightedText : QPalette::ButtonText));
+            paintArrowHead(painter, place.rect, place.arrowAngle);
+            continue;
+        }
         painter.setPen(QPen(palette().color(group, QPalette::Mid), outlineWidth));
         painter.setBrush(palette().color(group, lit ? QPalette::Highlight : QPalette::Button));
         switch (place.shape) {
@@ -275,20 +301,17 @@ void PadDrawing::paintButtons(QPainter& painter) const {
             painter.drawRoundedRect(place.rect, place.rect.height() / 2, place.rect.height() / 2);
             break;
         case Shape::Box:
-        case Shape::Arrow:
             painter.drawRoundedRect(place.rect, cornerRadius, cornerRadius);
             break;
+        case Shape::Arrow:
+            break;
         }
-        const QColor ink =
-            palette().color(group, lit ? QPalette::HighlightedText : QPalette::ButtonText);
-        if (place.shape == Shape::Arrow) {
-            painter.setPen(Qt::NoPen);
-            painter.setBrush(ink);
-            paintArrowHead(painter, place.rect, place.arrowAngle);
-            continue;
-        }
-        painter.setPen(ink);
+        painter.setPen(
+            palette().color(group, lit ? QPalette::HighlightedText : QPalette::ButtonText));
         painter.setFont(pixelFont(font(), labelPixelSize, place.shape == Shape::Round));
         painter.drawText(place.rect, Qt::AlignCenter, QLatin1String(place.label));
     }
+    painter.setPen(QPen(palette().color(group, QPalette::Mid), outlineWidth));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawPath(dpadCross());
 }

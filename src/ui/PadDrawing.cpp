@@ -1,99 +1,26 @@
 #include "ui/PadDrawing.h"
 
 #include "settings/Schema.h"
+#include "ui/PadDrawingLayout.h"
 
 #include <QPainter>
-#include <QPainterPath>
 #include <cmath>
 
 namespace {
 
-// Everything is laid out on a 360 × 170 canvas, a GameCube controller seen from above, and
-// scaled to the widget keeping its proportions.
-constexpr qreal designWidth = 360;
-constexpr qreal designHeight = 170;
 constexpr qreal smallestScale = 0.75;
 constexpr double defaultDeadZone = 0.24;
 constexpr double defaultTriggerThreshold = 0.95;
 
-struct StickPlace {
-    QPointF centre;
-    qreal radius;
-};
-// The control stick is the larger one, upper left; the C-stick sits lower right.
-constexpr StickPlace leftStickPlace{{62, 80}, 38};
-constexpr StickPlace rightStickPlace{{226, 124}, 28};
 constexpr qreal stickDotRadius = 6;
 constexpr qreal stickCaptionGap = 3;
 constexpr qreal stickCaptionHeight = 13;
-
-constexpr QRectF leftTriggerBar(40, 8, 100, 12);
-constexpr QRectF rightTriggerBar(220, 8, 100, 12);
 constexpr qreal thresholdLineOverhang = 3;
-
 constexpr int captionPixelSize = 11;
 constexpr int labelPixelSize = 12;
 constexpr qreal outlineWidth = 1.2;
 constexpr qreal thresholdLineWidth = 2;
 constexpr qreal cornerRadius = 3;
-
-enum class Shape { Round, Pill, Box, Arrow };
-
-struct ButtonPlace {
-    const char* bindingKey;
-    const char* label; // drawn as it stands; Start stays English as on the page
-    Shape shape;
-    QRectF rect;
-    qreal arrowAngle = 0; // degrees clockwise from pointing up
-};
-
-QRectF circleRect(QPointF centre, qreal radius) {
-    return {centre.x() - radius, centre.y() - radius, 2 * radius, 2 * radius};
-}
-
-constexpr QPointF dpadCentre(124, 140);
-constexpr qreal dpadArmWidth = 14;
-constexpr qreal dpadArmLength = 15;
-
-QRectF dpadArm(qreal dx, qreal dy) {
-    const qreal half = dpadArmWidth / 2;
-    if (dx != 0)
-        return {dx < 0 ? dpadCentre.x() - half - dpadArmLength : dpadCentre.x() + half,
-                dpadCentre.y() - half, dpadArmLength, dpadArmWidth};
-    return {dpadCentre.x() - half,
-            dy < 0 ? dpadCentre.y() - half - dpadArmLength : dpadCentre.y() + half, dpadArmWidth,
-            dpadArmLength};
-}
-
-// The four arms and the middle as one outline, as the cross is one piece of plastic.
-QPainterPath dpadCross() {
-    const qreal reach = dpadArmWidth / 2 + dpadArmLength;
-    QPainterPath across;
-    across.addRect(
-        QRectF(dpadCentre.x() - reach, dpadCentre.y() - dpadArmWidth / 2, 2 * reach, dpadArmWidth));
-    QPainterPath upright;
-    upright.addRect(
-        QRectF(dpadCentre.x() - dpadArmWidth / 2, dpadCentre.y() - reach, dpadArmWidth, 2 * reach));
-    return across.united(upright);
-}
-
-const QList<ButtonPlace>& buttonPlaces() {
-    static const QList<ButtonPlace> places{
-        {"pad_a", "A", Shape::Round, circleRect({300, 86}, 16)},
-        {"pad_b", "B", Shape::Round, circleRect({266, 106}, 10)},
-        {"pad_x", "X", Shape::Round, circleRect({333, 72}, 10)},
-        {"pad_y", "Y", Shape::Round, circleRect({292, 55}, 10)},
-        {"pad_z", "Z", Shape::Pill, {280, 26, 40, 15}},
-        {"pad_start", "Start", Shape::Pill, {158, 76, 44, 16}},
-        {"pad_l", "L", Shape::Box, {8, 4, 26, 20}},
-        {"pad_r", "R", Shape::Box, {326, 4, 26, 20}},
-        {"pad_dpad_up", "", Shape::Arrow, dpadArm(0, -1), 0},
-        {"pad_dpad_down", "", Shape::Arrow, dpadArm(0, 1), 180},
-        {"pad_dpad_left", "", Shape::Arrow, dpadArm(-1, 0), 270},
-        {"pad_dpad_right", "", Shape::Arrow, dpadArm(1, 0), 90},
-    };
-    return places;
-}
 
 // A stick pushed into a corner reads past full travel on both axes; it is drawn on the rim.
 QPointF clampedToCircle(QPointF position) {
@@ -153,18 +80,38 @@ void PadDrawing::setSticksSwapped(bool swapped) {
     update();
 }
 
+PadDrawing::StickView PadDrawing::stickView(Side side) const {
+    return stickGeometry(side, designToWidget());
+}
+
+PadDrawing::TriggerView PadDrawing::triggerView(Side side) const {
+    return triggerGeometry(side, designToWidget());
+}
+
+bool PadDrawing::isLit(const QString& bindingKey) const {
+    return pad.isConnected() && isHeld(pad, bindings.value(bindingKey), triggerThreshold);
+}
+
+QSize PadDrawing::sizeHint() const {
+    return QSize(int(PadLayout::width), int(PadLayout::height));
+}
+
+QSize PadDrawing::minimumSizeHint() const {
+    return QSize(int(PadLayout::width * smallestScale), int(PadLayout::height * smallestScale));
+}
+
+// The canvas scaled to fit, keeping its proportions, and centred.
 QTransform PadDrawing::designToWidget() const {
-    const qreal scale = std::min(width() / designWidth, height() / designHeight);
-    return QTransform::fromTranslate((width() - designWidth * scale) / 2,
-                                     (height() - designHeight * scale) / 2)
+    const qreal scale = std::min(width() / PadLayout::width, height() / PadLayout::height);
+    return QTransform::fromTranslate((width() - PadLayout::width * scale) / 2,
+                                     (height() - PadLayout::height * scale) / 2)
         .scale(scale, scale);
 }
 
-PadDrawing::StickView PadDrawing::stickView(Side side) const {
+PadDrawing::StickView PadDrawing::stickGeometry(Side side, const QTransform& transform) const {
     const bool left = side == Side::Left;
-    const StickPlace& place = left ? leftStickPlace : rightStickPlace;
+    const PadLayout::StickPlace& place = left ? PadLayout::leftStick : PadLayout::rightStick;
     const QPointF position = clampedToCircle(left ? pad.leftStick : pad.rightStick);
-    const QTransform transform = designToWidget();
     const qreal scale = transform.m11();
 
     StickView view;
@@ -177,32 +124,17 @@ PadDrawing::StickView PadDrawing::stickView(Side side) const {
     return view;
 }
 
-PadDrawing::TriggerView PadDrawing::triggerView(Side side) const {
+PadDrawing::TriggerView PadDrawing::triggerGeometry(Side side, const QTransform& transform) const {
     const bool left = side == Side::Left;
-    const QRectF& bar = left ? leftTriggerBar : rightTriggerBar;
-    const double travel = left ? pad.leftTrigger : pad.rightTrigger;
-    const QTransform transform = designToWidget();
-    const qreal scale = transform.m11();
+    const double travel = std::clamp(left ? pad.leftTrigger : pad.rightTrigger, 0.0, 1.0);
 
     TriggerView view;
-    view.bar = transform.mapRect(bar);
-    const qreal thresholdOffset = bar.width() * triggerThreshold * scale;
+    view.bar = transform.mapRect(left ? PadLayout::leftTriggerBar : PadLayout::rightTriggerBar);
+    const qreal thresholdOffset = view.bar.width() * triggerThreshold;
     view.thresholdX = left ? view.bar.left() + thresholdOffset : view.bar.right() - thresholdOffset;
-    view.fillWidth = view.bar.width() * std::clamp(travel, 0.0, 1.0);
+    view.fillWidth = view.bar.width() * travel;
     view.pressed = isTriggerPressed(travel, triggerThreshold);
     return view;
-}
-
-bool PadDrawing::isLit(const QString& bindingKey) const {
-    return pad.isConnected() && isHeld(pad, bindings.value(bindingKey), triggerThreshold);
-}
-
-QSize PadDrawing::sizeHint() const {
-    return QSize(int(designWidth), int(designHeight));
-}
-
-QSize PadDrawing::minimumSizeHint() const {
-    return QSize(int(designWidth * smallestScale), int(designHeight * smallestScale));
 }
 
 // Without a controller the drawing is greyed, as a disabled control would be.
@@ -210,6 +142,7 @@ QPalette::ColorGroup PadDrawing::colourGroup() const {
     return pad.isConnected() && isEnabled() ? palette().currentColorGroup() : QPalette::Disabled;
 }
 
+// Painted on the canvas; the painter's transform scales it to the widget.
 void PadDrawing::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
@@ -223,95 +156,83 @@ void PadDrawing::paintEvent(QPaintEvent*) {
 
 void PadDrawing::paintStick(QPainter& painter, Side side) const {
     const QPalette::ColorGroup group = colourGroup();
-    const bool left = side == Side::Left;
-    const StickPlace& place = left ? leftStickPlace : rightStickPlace;
-    const QPointF position = clampedToCircle(left ? pad.leftStick : pad.rightStick);
-    const bool controlStick = left != sticksSwapped;
+    const StickView stick = stickGeometry(side, QTransform());
 
     painter.setPen(QPen(palette().color(group, QPalette::Mid), outlineWidth));
     painter.setBrush(palette().color(group, QPalette::Base));
-    painter.drawEllipse(place.centre, place.radius, place.radius);
+    painter.drawEllipse(stick.centre, stick.radius, stick.radius);
     painter.setPen(QPen(palette().color(group, QPalette::Mid), outlineWidth, Qt::DashLine));
     painter.setBrush(Qt::NoBrush);
-    painter.drawEllipse(place.centre, place.radius * deadZone, place.radius * deadZone);
+    painter.drawEllipse(stick.centre, stick.deadZoneRadius, stick.deadZoneRadius);
 
     // A stick resting inside the dead zone is one the game does not see: its dot stays grey.
-    const bool seen = std::hypot(position.x(), position.y()) >= deadZone && pad.isConnected();
+    const bool seen = pad.isConnected() && !stick.insideDeadZone;
     painter.setPen(Qt::NoPen);
     painter.setBrush(
         palette().color(group, seen ? QPalette::Highlight : QPalette::PlaceholderText));
-    painter.drawEllipse(place.centre + position * place.radius, stickDotRadius, stickDotRadius);
+    painter.drawEllipse(stick.dot, stickDotRadius, stickDotRadius);
 
     painter.setPen(palette().color(group, QPalette::PlaceholderText));
     painter.setFont(pixelFont(font(), captionPixelSize, false));
-    const QRectF caption(place.centre.x() - place.radius * 2,
-                         place.centre.y() + place.radius + stickCaptionGap, place.radius * 4,
+    const QRectF caption(stick.centre.x() - 2 * stick.radius,
+                         stick.centre.y() + stick.radius + stickCaptionGap, 4 * stick.radius,
                          stickCaptionHeight);
-    painter.drawText(
-        caption, Qt::AlignCenter,
-        groupTitle(controlStick ? QStringLiteral("Control stick") : QStringLiteral("C-stick")));
+    painter.drawText(caption, Qt::AlignCenter,
+                     groupTitle(stick.isControlStick ? QStringLiteral("Control stick")
+                                                     : QStringLiteral("C-stick")));
 }
 
 void PadDrawing::paintTrigger(QPainter& painter, Side side) const {
     const QPalette::ColorGroup group = colourGroup();
-    const bool left = side == Side::Left;
-    const QRectF& bar = left ? leftTriggerBar : rightTriggerBar;
-    const double travel = std::clamp(left ? pad.leftTrigger : pad.rightTrigger, 0.0, 1.0);
-    const bool pressed = pad.isConnected() && isTriggerPressed(travel, triggerThreshold);
+    const TriggerView trigger = triggerGeometry(side, QTransform());
+    const QRectF& bar = trigger.bar;
+    const bool pressed = pad.isConnected() && trigger.pressed;
 
     painter.setPen(QPen(palette().color(group, QPalette::Mid), outlineWidth));
     painter.setBrush(palette().color(group, QPalette::Base));
     painter.drawRoundedRect(bar, cornerRadius, cornerRadius);
-    const qreal fill = bar.width() * travel;
     painter.setPen(Qt::NoPen);
     painter.setBrush(palette().color(group, pressed ? QPalette::Highlight : QPalette::Mid));
-    painter.drawRect(left ? QRectF(bar.left(), bar.top(), fill, bar.height())
-                          : QRectF(bar.right() - fill, bar.top(), fill, bar.height()));
+    const qreal fillLeft = side == Side::Left ? bar.left() : bar.right() - trigger.fillWidth;
+    painter.drawRect(QRectF(fillLeft, bar.top(), trigger.fillWidth, bar.height()));
 
-    const qreal thresholdOffset = bar.width() * triggerThreshold;
-    const qreal x = left ? bar.left() + thresholdOffset : bar.right() - thresholdOffset;
     painter.setPen(QPen(palette().color(group, QPalette::WindowText), thresholdLineWidth));
-    painter.drawLine(QPointF(x, bar.top() - thresholdLineOverhang),
-                     QPointF(x, bar.bottom() + thresholdLineOverhang));
+    painter.drawLine(QPointF(trigger.thresholdX, bar.top() - thresholdLineOverhang),
+                     QPointF(trigger.thresholdX, bar.bottom() + thresholdLineOverhang));
 }
 
 void PadDrawing::paintButtons(QPainter& painter) const {
     const QPalette::ColorGroup group = colourGroup();
     painter.setPen(Qt::NoPen);
     painter.setBrush(palette().color(group, QPalette::Button));
-    painter.drawPath(dpadCross());
-    for (const ButtonPlace& place : buttonPlaces()) {
+    painter.drawPath(PadLayout::dpadCross());
+    for (const PadLayout::ButtonPlace& place : PadLayout::buttons()) {
         const bool lit = isLit(QLatin1String(place.bindingKey));
-        if (place.shape == Shape::Arrow) {
+        const QColor face = palette().color(group, lit ? QPalette::Highlight : QPalette::Button);
+        const QColor ink =
+            palette().color(group, lit ? QPalette::HighlightedText : QPalette::ButtonText);
+        if (place.shape == PadLayout::Shape::Arrow) {
             painter.setPen(Qt::NoPen);
-            painter.setBrush(palette().color(group, lit ? QPalette::Highlight : QPalette::Button));
+            painter.setBrush(face);
             painter.drawRect(place.rect);
-            painter.setBrush(
-                palette().color(group, lit ? QPalette::HighlightedText : QPalette::ButtonText));
+            painter.setBrush(ink);
             paintArrowHead(painter, place.rect, place.arrowAngle);
             continue;
         }
         painter.setPen(QPen(palette().color(group, QPalette::Mid), outlineWidth));
-        painter.setBrush(palette().color(group, lit ? QPalette::Highlight : QPalette::Button));
-        switch (place.shape) {
-        case Shape::Round:
+        painter.setBrush(face);
+        if (place.shape == PadLayout::Shape::Round)
             painter.drawEllipse(place.rect);
-            break;
-        case Shape::Pill:
+        else if (place.shape == PadLayout::Shape::Pill)
             painter.drawRoundedRect(place.rect, place.rect.height() / 2, place.rect.height() / 2);
-            break;
-        case Shape::Box:
+        else
             painter.drawRoundedRect(place.rect, cornerRadius, cornerRadius);
-            break;
-        case Shape::Arrow:
-            break;
-        }
-        painter.setPen(
-            palette().color(group, lit ? QPalette::HighlightedText : QPalette::ButtonText));
-        painter.setFont(pixelFont(font(), labelPixelSize, place.shape == Shape::Round));
+        painter.setPen(ink);
+        painter.setFont(pixelFont(font(), labelPixelSize, place.shape == PadLayout::Shape::Round));
         painter.drawText(place.rect, Qt::AlignCenter, QLatin1String(place.label));
     }
+    // The cross's outline last, over the lit arms.
     painter.setPen(QPen(palette().color(group, QPalette::Mid), outlineWidth));
     painter.setBrush(Qt::NoBrush);
-    painter.drawPath(dpadCross());
+    painter.drawPath(PadLayout::dpadCross());
 }

@@ -59,6 +59,8 @@ protected:
 
 private:
     QTransform designToWidget() const;
+    StickView stickGeometry(Side side, const QTransform& transform) const;
+    TriggerView triggerGeometry(Side side, const QTransform& transform) const;
     QPalette::ColorGroup colourGroup() const;
     void paintStick(QPainter& painter, Side side) const;
     void paintTrigger(QPainter& painter, Side side) const;

@@ -10,8 +10,6 @@
 #include <chrono>
 #include <vector>
 
-union SDL_Event;
-
 // Follows the player's controllers through SDL's game-controller API, the one the game reads
 // them with. SDL starts at the first poll after the first activation, so it never delays the
 // window's first frame, and only its game-controller part starts: no SDL window, no video.
@@ -71,7 +69,6 @@ private:
     void poll();
     bool startSdl();
     void loadMappings();
-    void handleEvent(const SDL_Event& event);
     void onButtonDown(int padId, int button);
     void onAxisMotion(int padId, int axis, int value);
     void finishWait(const QString& sdlName);

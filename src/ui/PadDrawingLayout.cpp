@@ -4,7 +4,7 @@ namespace PadLayout {
 
 namespace {
 
-constexpr QPointF dpadCentre(124, 140);
+constexpr QPointF dpadCentre(142, 140);
 constexpr qreal dpadArmWidth = 14;
 constexpr qreal dpadArmLength = 15;
 

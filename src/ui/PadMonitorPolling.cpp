@@ -45,6 +45,9 @@ void PadMonitor::poll() {
         pollTimer.stop();
         return;
     }
+    // SDL announces the joysticks attached when it starts as added too. Plain joystick events
+    // count as well: a joystick becomes a controller only through a mapping, and the mapping
+    // file is added after SDL has looked at the joysticks.
     bool devicesChanged = false;
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
@@ -79,9 +82,6 @@ bool PadMonitor::startSdl() {
     if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) < 0)
         return false;
     loadMappings();
-    // Controllers already attached when SDL starts are announced only if SDL had a mapping
-    // for them then; the mapping file may have added more, so look at every joystick.
-    syncConnectedPads();
     return true;
 }
 

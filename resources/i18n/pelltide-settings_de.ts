@@ -662,6 +662,66 @@ abgelehnt.</translation>
     </message>
 </context>
 <context>
+    <name>PadDrawing</name>
+    <message>
+        <source>Controller input</source>
+        <translation>Controller-Eingaben</translation>
+    </message>
+</context>
+<context>
+    <name>PadMonitor</name>
+    <message>
+        <source>No controller connected.</source>
+        <translation>Kein Controller angeschlossen.</translation>
+    </message>
+    <message>
+        <source>Connected: %1</source>
+        <translation>Angeschlossen: %1</translation>
+    </message>
+</context>
+<context>
+    <name>PadPressButton</name>
+    <message>
+        <source>Press a controller button for %1</source>
+        <translation>Controller-Taste für %1 drücken</translation>
+    </message>
+    <message>
+        <source>Waiting…</source>
+        <translation>Warten…</translation>
+    </message>
+    <message>
+        <source>Waits five seconds for a button on any connected controller.</source>
+        <translation>Wartet fünf Sekunden auf eine Taste an einem angeschlossenen Controller.</translation>
+    </message>
+    <message>
+        <source>Connect a controller to bind a button by pressing it.</source>
+        <translation>Schließen Sie einen Controller an, um eine Taste durch Drücken zuzuweisen.</translation>
+    </message>
+    <message>
+        <source>Press…</source>
+        <translation>Drücken…</translation>
+    </message>
+</context>
+<context>
+    <name>RumbleTestButton</name>
+    <message>
+        <source>Test Rumble</source>
+        <translation>Vibration testen</translation>
+    </message>
+    <message>
+        <source>Rumbles every connected controller for half a second.</source>
+        <translation>Lässt jeden angeschlossenen Controller eine halbe Sekunde lang vibrieren.</translation>
+    </message>
+    <message>
+        <source>Rumble is switched off.</source>
+        <translation>Die Vibration ist ausgeschaltet.</translation>
+    </message>
+    <message>
+        <source>No connected controller can rumble.</source>
+        <translation>Kein angeschlossener Controller kann vibrieren.</translation>
+    </message>
+</context>
+<context>
     <name>Schema</name>
     <message>
         <source>Face buttons</source>

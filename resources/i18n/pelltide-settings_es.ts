@@ -662,6 +662,66 @@ izquierda de los teclados europeos, se rechazan.</translation>
     </message>
 </context>
 <context>
+    <name>PadDrawing</name>
+    <message>
+        <source>Controller input</source>
+        <translation>Entrada del mando</translation>
+    </message>
+</context>
+<context>
+    <name>PadMonitor</name>
+    <message>
+        <source>No controller connected.</source>
+        <translation>No hay ningún mando conectado.</translation>
+    </message>
+    <message>
+        <source>Connected: %1</source>
+        <translation>Mandos conectados: %1</translation>
+    </message>
+</context>
+<context>
+    <name>PadPressButton</name>
+    <message>
+        <source>Press a controller button for %1</source>
+        <translation>Pulse un botón del mando para %1</translation>
+    </message>
+    <message>
+        <source>Waiting…</source>
+        <translation>Esperando…</translation>
+    </message>
+    <message>
+        <source>Waits five seconds for a button on any connected controller.</source>
+        <translation>Espera cinco segundos a que pulse un botón de cualquier mando conectado.</translation>
+    </message>
+    <message>
+        <source>Connect a controller to bind a button by pressing it.</source>
+        <translation>Conecte un mando para asignar un botón pulsándolo.</translation>
+    </message>
+    <message>
+        <source>Press…</source>
+        <translation>Pulsar…</translation>
+    </message>
+</context>
+<context>
+    <name>RumbleTestButton</name>
+    <message>
+        <source>Test Rumble</source>
+        <translation>Probar vibración</translation>
+    </message>
+    <message>
+        <source>Rumbles every connected controller for half a second.</source>
+        <translation>Hace vibrar todos los mandos conectados durante medio segundo.</translation>
+    </message>
+    <message>
+        <source>Rumble is switched off.</source>
+        <translation>La vibración está desactivada.</translation>
+    </message>
+    <message>
+        <source>No connected controller can rumble.</source>
+        <translation>Ningún mando conectado puede vibrar.</translation>
+    </message>
+</context>
+<context>
     <name>Schema</name>
     <message>
         <source>Face buttons</source>

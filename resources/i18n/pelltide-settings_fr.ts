@@ -664,6 +664,66 @@ européens, sont refusées.</translation>
     </message>
 </context>
 <context>
+    <name>PadDrawing</name>
+    <message>
+        <source>Controller input</source>
+        <translation>Entrées de la manette</translation>
+    </message>
+</context>
+<context>
+    <name>PadMonitor</name>
+    <message>
+        <source>No controller connected.</source>
+        <translation>Aucune manette connectée.</translation>
+    </message>
+    <message>
+        <source>Connected: %1</source>
+        <translation>Manettes connectées : %1</translation>
+    </message>
+</context>
+<context>
+    <name>PadPressButton</name>
+    <message>
+        <source>Press a controller button for %1</source>
+        <translation>Appuyer sur un bouton de la manette pour %1</translation>
+    </message>
+    <message>
+        <source>Waiting…</source>
+        <translation>En attente…</translation>
+    </message>
+    <message>
+        <source>Waits five seconds for a button on any connected controller.</source>
+        <translation>Attend pendant cinq secondes un bouton sur n&apos;importe quelle manette connectée.</translation>
+    </message>
+    <message>
+        <source>Connect a controller to bind a button by pressing it.</source>
+        <translation>Connectez une manette pour affecter un bouton en appuyant dessus.</translation>
+    </message>
+    <message>
+        <source>Press…</source>
+        <translation>Appuyer…</translation>
+    </message>
+</context>
+<context>
+    <name>RumbleTestButton</name>
+    <message>
+        <source>Test Rumble</source>
+        <translation>Tester les vibrations</translation>
+    </message>
+    <message>
+        <source>Rumbles every connected controller for half a second.</source>
+        <translation>Fait vibrer chaque manette connectée pendant une demi-seconde.</translation>
+    </message>
+    <message>
+        <source>Rumble is switched off.</source>
+        <translation>Les vibrations sont désactivées.</translation>
+    </message>
+    <message>
+        <source>No connected controller can rumble.</source>
+        <translation>Aucune manette connectée ne peut vibrer.</translation>
+    </message>
+</context>
+<context>
     <name>Schema</name>
     <message>
         <source>Face buttons</source>

@@ -92,6 +92,10 @@
         <source>What this setting does</source>
         <translation>Was diese Einstellung bewirkt</translation>
     </message>
+    <message>
+        <source>Help: %1</source>
+        <translation>Hilfe: %1</translation>
+    </message>
 </context>
 <context>
     <name>KeyCaptureButton</name>
@@ -659,6 +663,18 @@ Belegung, wenn Sie sie allein drücken und wieder loslassen. Tasten,
 für die SDL keinen Namen hat, etwa Medientasten und die zusätzliche
 Taste neben der linken Umschalttaste europäischer Tastaturen, werden
 abgelehnt.</translation>
+    </message>
+    <message>
+        <source>Save changes to %1 before closing?</source>
+        <translation>Änderungen an %1 vor dem Schließen speichern?</translation>
+    </message>
+    <message>
+        <source>The folder could not be opened in a file manager. It is here:
+
+%1</source>
+        <translation>Der Ordner konnte in keinem Dateimanager geöffnet werden. Sie finden ihn hier:
+
+%1</translation>
     </message>
 </context>
 <context>

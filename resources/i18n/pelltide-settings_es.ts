@@ -92,6 +92,10 @@
         <source>What this setting does</source>
         <translation>Qué hace este ajuste</translation>
     </message>
+    <message>
+        <source>Help: %1</source>
+        <translation>Ayuda: %1</translation>
+    </message>
 </context>
 <context>
     <name>KeyCaptureButton</name>
@@ -659,6 +663,18 @@ Una tecla modificadora como Mayús, Ctrl, Alt o AltGr se asigna a sí
 misma cuando se pulsa y se suelta sola. Las teclas que SDL no nombra,
 como las teclas multimedia y la tecla adicional junto a Mayús
 izquierda de los teclados europeos, se rechazan.</translation>
+    </message>
+    <message>
+        <source>Save changes to %1 before closing?</source>
+        <translation>¿Guardar los cambios en %1 antes de cerrar?</translation>
+    </message>
+    <message>
+        <source>The folder could not be opened in a file manager. It is here:
+
+%1</source>
+        <translation>No se pudo abrir la carpeta en un explorador de archivos. Está aquí:
+
+%1</translation>
     </message>
 </context>
 <context>

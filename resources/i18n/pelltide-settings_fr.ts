@@ -92,6 +92,10 @@
         <source>What this setting does</source>
         <translation>À quoi sert ce paramètre</translation>
     </message>
+    <message>
+        <source>Help: %1</source>
+        <translation>Aide : %1</translation>
+    </message>
 </context>
 <context>
     <name>KeyCaptureButton</name>
@@ -661,6 +665,18 @@ elle-même l&apos;affectation lorsque vous la pressez puis la relâchez
 seule. Les touches que SDL ne nomme pas, comme les touches multimédias
 et la touche supplémentaire à côté de Maj gauche sur les claviers
 européens, sont refusées.</translation>
+    </message>
+    <message>
+        <source>Save changes to %1 before closing?</source>
+        <translation>Enregistrer les modifications de %1 avant de fermer ?</translation>
+    </message>
+    <message>
+        <source>The folder could not be opened in a file manager. It is here:
+
+%1</source>
+        <translation>Le dossier n&apos;a pu être ouvert dans aucun gestionnaire de fichiers. Il se trouve ici :
+
+%1</translation>
     </message>
 </context>
 <context>

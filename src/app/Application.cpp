@@ -87,6 +87,17 @@ int runJob(Job job, const CommandLine& commandLine, bool hasDisplay) {
 
 } // namespace
 
+void setApplicationIdentity() {
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/settings.png")));
+    QApplication::setApplicationName(QStringLiteral("pelltide-settings"));
+    QApplication::setOrganizationName(QStringLiteral("pelltide-port"));
+    // The window system puts the display name after every window title that does not already
+    // end in it. The window's titles carry the program's name already, in the interface
+    // language, with the unsaved-changes mark after it; an empty display name keeps the name
+    // from being shown twice ("Pelltide Settings (unsaved changes) — Pelltide Settings").
+    QApplication::setApplicationDisplayName(QString());
+}
+
 int runApplication(int argc, char** argv) {
     // On a server with no display, Qt would abort before a console mode could print its
     // report; the reports need no screen, so they run on the offscreen platform there.
@@ -96,17 +107,10 @@ int runApplication(int argc, char** argv) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
 
     QApplication application(argc, argv);
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/settings.png")));
-    QApplication::setApplicationName(QStringLiteral("pelltide-settings"));
-    QApplication::setOrganizationName(QStringLiteral("pelltide-port"));
+    setApplicationIdentity();
 
     const CommandLine commandLine = parseCommandLine(QApplication::arguments().mid(1));
     installTranslators(commandLine.language);
-    // The window system puts the display name after every window title that does not already
-    // end in it. The window's titles carry the program's name already, in the interface
-    // language, with the unsaved-changes mark after it; an empty display name keeps the name
-    // from being shown twice ("Pelltide Settings (unsaved changes) — Pelltide Settings").
-    QApplication::setApplicationDisplayName(QString());
     // Labels and help were translated when the schema was first built; build it again in the
     // language just installed.
     rebuildSchema();

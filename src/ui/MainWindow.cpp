@@ -16,7 +16,9 @@
 #include <QScreen>
 #include <QSettings>
 #include <QStatusBar>
+#include <QTimer>
 #include <QVBoxLayout>
+#include <QWindow>
 #include <algorithm>
 
 namespace {
@@ -31,6 +33,17 @@ constexpr int statusMinimumWidth = 120;
 constexpr int heightTolerance = 2;
 // What the window is fitted against when the system reports no screen.
 constexpr QRect fallbackScreen(0, 0, 1920, 1080);
+// What a window manager's frame is taken to add until the real one is known, on the generous
+// side of a title bar and borders as Windows and the usual Linux desktops draw them.
+constexpr QMargins estimatedFrame(8, 40, 8, 8);
+
+// Platforms whose windows get a frame from the window system; the offscreen and other
+// windowless platforms draw none.
+bool platformFramesWindows() {
+    const QString platform = QGuiApplication::platformName();
+    return platform == QLatin1String("xcb") || platform.startsWith(QLatin1String("wayland")) ||
+           platform == QLatin1String("windows") || platform == QLatin1String("cocoa");
+}
 
 const QString geometryKey = QStringLiteral("window/geometry");
 
@@ -104,7 +117,9 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
     updatePlayButton();
 
     adjustSize();
-    resize(std::max(width(), minimumWindowWidth), height());
+    const QMargins frame = frameAllowance();
+    const int room = availableArea().width() - frame.left() - frame.right();
+    resize(std::min(std::max(width(), minimumWindowWidth), room), height());
     fitHeightToContent();
 }
 
@@ -112,7 +127,7 @@ void MainWindow::restoreWindowGeometry() {
     geometryRestored = true;
     const QByteArray geometry = QSettings().value(geometryKey).toByteArray();
     if (!geometry.isEmpty())
-        restoreGeometry(geometry);
+        sizeFromSettings = restoreGeometry(geometry);
 }
 
 void MainWindow::markDirty() {
@@ -145,13 +160,60 @@ void MainWindow::fitHeightToContent() {
     layout()->invalidate();
     layout()->activate();
 
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    const QRect available = screen ? screen->availableGeometry() : fallbackScreen;
-    const int target =
-        std::max(minimumSizeHint().height(), std::min(available.height(), sizeHint().height()));
+    // The frame too must fit: a title bar below the screen's top would push the status line
+    // under a panel.
+    const QMargins frame = frameAllowance();
+    const int room = availableArea().height() - frame.top() - frame.bottom();
+    const int target = std::max(minimumSizeHint().height(), std::min(room, sizeHint().height()));
     if (std::abs(height() - target) > heightTolerance)
         resize(width(), target);
+    fittedFrame = frame;
     fitting = false;
+}
+
+QRect MainWindow::availableArea() const {
+    const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+    return screen ? screen->availableGeometry() : fallbackScreen;
+}
+
+QMargins MainWindow::frameAllowance() const {
+    if (!platformFramesWindows())
+        return {};
+    const QWindow* handle = windowHandle();
+    const QMargins known = handle && isVisible() ? handle->frameMargins() : QMargins();
+    return known.isNull() ? estimatedFrame : known;
+}
+
+// Once shown, the window manager's frame becomes known, usually after the first show: the
+// window is fitted again against it and, if its frame reaches past the free area of the screen,
+// moved inside it. A size the player chose in an earlier session is kept where it fits.
+void MainWindow::followFrame() {
+    if (!isVisible() || isMaximized() || isFullScreen() || fitting)
+        return;
+    const QMargins frame = frameAllowance();
+    if (frame == fittedFrame)
+        return;
+    const QRect available = availableArea();
+    if (sizeFromSettings) {
+        const int room = available.height() - frame.top() - frame.bottom();
+        if (height() > room)
+            resize(width(), std::max(room, minimumSizeHint().height()));
+        fittedFrame = frame;
+    } else {
+        fitHeightToContent();
+    }
+    const QRect outer = geometry().marginsAdded(frame);
+    QPoint shift;
+    if (outer.bottom() > available.bottom())
+        shift.ry() = available.bottom() - outer.bottom();
+    if (outer.top() + shift.y() < available.top())
+        shift.ry() = available.top() - outer.top();
+    if (outer.right() > available.right())
+        shift.rx() = available.right() - outer.right();
+    if (outer.left() + shift.x() < available.left())
+        shift.rx() = available.left() - outer.left();
+    if (!shift.isNull())
+        move(pos() + shift);
 }
 
 void MainWindow::resizeEvent(QResizeEvent* event) {
@@ -176,6 +238,14 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 void MainWindow::showEvent(QShowEvent* event) {
     shownOnce = true;
     QMainWindow::showEvent(event);
+    QTimer::singleShot(0, this, &MainWindow::followFrame);
+}
+
+void MainWindow::moveEvent(QMoveEvent* event) {
+    QMainWindow::moveEvent(event);
+    // A window manager that frames the window moves it into the frame, so a move is when a
+    // new frame shows.
+    QTimer::singleShot(0, this, &MainWindow::followFrame);
 }
 
 void MainWindow::changeEvent(QEvent* event) {

@@ -48,6 +48,7 @@ public:
 protected:
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
 
@@ -76,6 +77,12 @@ private:
     // window open, or the save they asked for did not happen.
     bool mayClose();
 
+    // Fitting the screen
+    QRect availableArea() const;
+    // The window system's frame around the window: known once shown, estimated before.
+    QMargins frameAllowance() const;
+    void followFrame();
+
     // Launching the game
     void updatePlayButton();
 
@@ -96,6 +103,8 @@ private:
     QLabel* statusLabel = nullptr;
     QString statusText;
     bool geometryRestored = false;
+    bool sizeFromSettings = false;
+    QMargins fittedFrame;
     bool askBeforeClosing = true;
     bool shownOnce = false;
     bool fitting = false;

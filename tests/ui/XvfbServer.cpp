@@ -24,7 +24,7 @@ QByteArray readDisplayNumber(int fd) {
 
 // Xvfb picks a free display itself and writes its number to the descriptor given with
 // -displayfd, so parallel tests never race for one.
-XvfbServer::XvfbServer() {
+XvfbServer::XvfbServer(const char* screen) {
     int fds[2];
     if (pipe(fds) != 0)
         return;
@@ -38,9 +38,8 @@ XvfbServer::XvfbServer() {
     const QByteArray writeEnd = QByteArray::number(fds[1]);
     // -terminate: the server quits when its last client leaves, so a test that crashes takes
     // it along.
-    const char* argv[] = {"Xvfb",       "-displayfd", writeEnd.constData(), "-screen",
-                          "0",          "800x600x24", "-nolisten",          "tcp",
-                          "-terminate", nullptr};
+    const char* argv[] = {"Xvfb",      "-displayfd", writeEnd.constData(), "-screen", "0", screen,
+                          "-nolisten", "tcp",        "-terminate",         nullptr};
     const int spawned =
         posix_spawnp(&pid, "Xvfb", &actions, nullptr, const_cast<char**>(argv), environ);
     posix_spawn_file_actions_destroy(&actions);

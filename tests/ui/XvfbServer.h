@@ -8,7 +8,8 @@
 // (Xvfb not installed, or it failed).
 class XvfbServer {
 public:
-    XvfbServer();
+    // `screen` is the screen's size and depth, as Xvfb takes it: "1366x768x24".
+    explicit XvfbServer(const char* screen = "800x600x24");
     ~XvfbServer();
     XvfbServer(const XvfbServer&) = delete;
     XvfbServer& operator=(const XvfbServer&) = delete;

@@ -1,0 +1,189 @@
+#include "XvfbServer.h"
+#include "app/Application.h"
+#include "app/Languages.h"
+#include "ui/MainWindow.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QProcess>
+#include <QScreen>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTranslator>
+#include <QtTest>
+#include <optional>
+
+// The window on a real X server with a real window manager (openbox), under a panel that
+// takes the bottom of the screen, at the screen size the test is run with: its frame, title
+// bar included, stays inside the free area, and its title names the program once.
+
+namespace {
+
+// The screen the run stands for, as Xvfb takes it; CTest runs the test once for each.
+const char* screenSize() {
+    static const QByteArray size = qEnvironmentVariableIsSet("PELLTIDE_TEST_SCREEN")
+                                       ? qgetenv("PELLTIDE_TEST_SCREEN")
+                                       : QByteArray("1366x768");
+    return size.constData();
+}
+
+constexpr int panelHeight = 40;
+constexpr int settleMs = 5000;
+
+struct Tool {
+    const char* program;
+    const char* package;
+};
+constexpr Tool tools[] = {{"openbox", "openbox"}, {"xprop", "x11-utils"}, {"xdotool", "xdotool"}};
+
+QString missingTool() {
+    for (const Tool& tool : tools) {
+        if (QStandardPaths::findExecutable(QString::fromLatin1(tool.program)).isEmpty())
+            return QStringLiteral("No %1 here: install the Debian package %2.")
+                .arg(QLatin1String(tool.program), QLatin1String(tool.package));
+    }
+    return {};
+}
+
+// Runs a tool to its end and gives what it printed; none when it failed.
+std::optional<QString> run(const QString& program, const QStringList& arguments) {
+    QProcess process;
+    process.start(program, arguments);
+    if (!process.waitForFinished() || process.exitStatus() != QProcess::NormalExit ||
+        process.exitCode() != 0)
+        return std::nullopt;
+    return QString::fromUtf8(process.readAllStandardOutput()).trimmed();
+}
+
+// The title the window manager shows for the X window `id`.
+QString shownTitle(WId id) {
+    return run(QStringLiteral("xdotool"), {QStringLiteral("getwindowname"), QString::number(id)})
+        .value_or(QString());
+}
+
+} // namespace
+
+class WindowFitTest : public QObject {
+    Q_OBJECT
+
+public:
+    explicit WindowFitTest(bool serverRunning) : serverRunning(serverRunning) {}
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void frameFitsTheFreeArea_data();
+    void frameFitsTheFreeArea();
+
+private:
+    bool serverRunning;
+    QProcess windowManager;
+    QWidget panel;
+    QTemporaryDir folder;
+};
+
+void WindowFitTest::initTestCase() {
+    if (!serverRunning)
+        QSKIP("No X server: Xvfb (Debian package xvfb) is not installed or did not start.");
+    if (const QString missing = missingTool(); !missing.isEmpty())
+        QSKIP(qPrintable(missing));
+    QStandardPaths::setTestModeEnabled(true);
+
+    windowManager.start(QStringLiteral("openbox"), {});
+    QVERIFY(windowManager.waitForStarted());
+    // A window manager announces itself on the root window, and has set up the screen once it
+    // publishes the free area there.
+    const auto rootHas = [](const char* property) {
+        const QString shown =
+            run(QStringLiteral("xprop"), {QStringLiteral("-root"), QLatin1String(property)})
+                .value_or(QString());
+        return !shown.isEmpty() && !shown.contains(QLatin1String("not found"));
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(rootHas("_NET_SUPPORTING_WM_CHECK") && rootHas("_NET_WORKAREA"),
+                             settleMs);
+
+    // A panel along the bottom, as a desktop has one: the window manager takes its height
+    // off the free area.
+    QScreen* screen = QGuiApplication::primaryScreen();
+    const QRect whole = screen->geometry();
+    panel.setAttribute(Qt::WA_X11NetWmWindowTypeDock);
+    panel.setGeometry(0, whole.height() - panelHeight, whole.width(), panelHeight);
+    panel.show();
+    const QStringList setStrut{QStringLiteral("-id"),
+                               QString::number(panel.winId()),
+                               QStringLiteral("-f"),
+                               QStringLiteral("_NET_WM_STRUT"),
+                               QStringLiteral("32c"),
+                               QStringLiteral("-set"),
+                               QStringLiteral("_NET_WM_STRUT"),
+                               QStringLiteral("0, 0, 0, %1").arg(panelHeight)};
+    QVERIFY(run(QStringLiteral("xprop"), setStrut).has_value());
+    QTRY_COMPARE_WITH_TIMEOUT(screen->availableGeometry().height(), whole.height() - panelHeight,
+                              settleMs);
+
+    QVERIFY(folder.isValid());
+    QFile example(QStringLiteral(PELLTIDE_EXAMPLE_INI));
+    QVERIFY(example.copy(folder.filePath(QStringLiteral("pelltide.ini"))));
+}
+
+void WindowFitTest::cleanupTestCase() {
+    panel.hide();
+    windowManager.terminate();
+    windowManager.waitForFinished();
+}
+
+void WindowFitTest::frameFitsTheFreeArea_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("unsavedTitle");
+    QTest::newRow("English") << "en"
+                             << "Pelltide Settings"
+                             << "Pelltide Settings (unsaved changes)";
+    QTest::newRow("German") << "de"
+                            << "Pelltide-Einstellungen"
+                            << "Pelltide-Einstellungen (ungespeicherte Änderungen)";
+}
+
+void WindowFitTest::frameFitsTheFreeArea() {
+    QFETCH(QString, language);
+    QFETCH(QString, title);
+    QFETCH(QString, unsavedTitle);
+    installTranslators(language);
+
+    MainWindow window;
+    window.setAskBeforeClosing(false);
+    window.loadFile(folder.filePath(QStringLiteral("pelltide.ini")));
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    // The frame arrives from the window manager a moment after the window shows.
+    QTRY_VERIFY_WITH_TIMEOUT(!window.windowHandle()->frameMargins().isNull(), settleMs);
+    const QRect available = window.screen()->availableGeometry();
+    QTRY_VERIFY2_WITH_TIMEOUT(available.contains(window.frameGeometry()),
+                              qPrintable(QStringLiteral("frame %1,%2 %3x%4 in %5x%6")
+                                             .arg(window.frameGeometry().x())
+                                             .arg(window.frameGeometry().y())
+                                             .arg(window.frameGeometry().width())
+                                             .arg(window.frameGeometry().height())
+                                             .arg(available.width())
+                                             .arg(available.height())),
+                              settleMs);
+
+    QTRY_COMPARE_WITH_TIMEOUT(shownTitle(window.winId()), title, settleMs);
+    window.markDirty();
+    QTRY_COMPARE_WITH_TIMEOUT(shownTitle(window.winId()), unsavedTitle, settleMs);
+}
+
+int main(int argc, char* argv[]) {
+    XvfbServer server(qPrintable(QStringLiteral("%1x24").arg(QLatin1String(screenSize()))));
+    const bool serverRunning = !server.displayName().isEmpty();
+    if (serverRunning) {
+        qputenv("DISPLAY", server.displayName());
+        qputenv("QT_QPA_PLATFORM", "xcb");
+    }
+    QApplication app(argc, argv);
+    setApplicationIdentity();
+    WindowFitTest test(serverRunning);
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_windowfit.moc"

@@ -36,11 +36,11 @@
     </message>
     <message>
         <source>Could not create %1: %2</source>
-        <translation>Impossible de créer %1 : %2</translation>
+        <translation>Impossible de créer %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>Could not write %1: %2</source>
-        <translation>Impossible d&apos;écrire %1 : %2</translation>
+        <translation>Impossible d&apos;écrire %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>%1 already exists. Extracting only ever writes a new folder.</source>
@@ -52,11 +52,11 @@
     </message>
     <message>
         <source>The image names a file &quot;%1&quot;, which cannot be written safely. No copy of this game has one; the image is damaged or has been altered.</source>
-        <translation>L&apos;image contient un fichier nommé &quot;%1&quot;, qui ne peut pas être écrit sans risque. Aucun exemplaire de ce jeu n&apos;en contient ; l&apos;image est endommagée ou a été modifiée.</translation>
+        <translation>L&apos;image contient un fichier nommé &quot;%1&quot;, qui ne peut pas être écrit sans risque. Aucun exemplaire de ce jeu n&apos;en contient&#xa0;; l&apos;image est endommagée ou a été modifiée.</translation>
     </message>
     <message>
         <source>There is not enough free space there: the game&apos;s files need %1 MB and the drive has %2 MB free.</source>
-        <translation>Espace libre insuffisant à cet emplacement : les fichiers du jeu occupent %1 Mo et il ne reste que %2 Mo sur le lecteur.</translation>
+        <translation>Espace libre insuffisant à cet emplacement&#xa0;: les fichiers du jeu occupent %1&#xa0;Mo et il ne reste que %2&#xa0;Mo sur le lecteur.</translation>
     </message>
     <message>
         <source>Another extraction into %1 is running.</source>
@@ -70,6 +70,112 @@
         <source>The image&apos;s header describes a program far larger than this game&apos;s. It is damaged.</source>
         <translation>L&apos;en-tête de l&apos;image décrit un programme bien plus volumineux que celui de ce jeu. L&apos;image est endommagée.</translation>
     </message>
+    <message>
+        <source>Out of memory.</source>
+        <translation>Mémoire insuffisante.</translation>
+    </message>
+    <message>
+        <source>That file could not be opened:
+  %1
+Check the path and that the file is readable.</source>
+        <extracomment>%1 is the path of the image.</extracomment>
+        <translation>Impossible d&apos;ouvrir ce fichier&#xa0;:
+  %1
+Vérifiez le chemin et que le fichier est lisible.</translation>
+    </message>
+    <message>
+        <source>That file is too small to be a disc image.</source>
+        <translation>Ce fichier est trop petit pour être une image disque.</translation>
+    </message>
+    <message>
+        <source>That is a .%1 disc image, which this port cannot read.
+RVZ and WIA store the disc re-encoded, zstd, LZMA and bzip2 blocks, with the layout rebuilt around the partitions; which is a much larger reader than the three formats here put together.
+Convert it to a plain .iso first. In Dolphin: right-click the game, Convert File Format..., and set Format to ISO.</source>
+        <extracomment>%1 is the image&apos;s file type, rvz or wia.</extracomment>
+        <translation>C&apos;est une image disque .%1, que ce portage ne sait pas lire.
+RVZ et WIA stockent le disque réencodé, en blocs zstd, LZMA et bzip2, avec une structure reconstruite autour des partitions&#xa0;; il faudrait pour cela un lecteur bien plus gros que les trois formats pris en charge ici réunis.
+Convertissez-la d&apos;abord en simple .iso. Dans Dolphin&#xa0;: clic droit sur le jeu, «&#xa0;Convertir le format du fichier...&#xa0;», puis choisissez ISO comme format.</translation>
+    </message>
+    <message>
+        <source>That is a Wii disc image. Pelltide is a GameCube game, the disc this needs has a code beginning Z7W.</source>
+        <translation>C&apos;est une image disque Wii. Pelltide est un jeu GameCube&#xa0;: le disque qu&apos;il lui faut a un code qui commence par Z7W.</translation>
+    </message>
+    <message>
+        <source>That file is not a disc image this port recognises.
+It reads .iso and .gcm (a plain disc image, NKit-processed or not), .ciso and .gcz. It names .rvz and .wia and says to convert them; anything else has no header it knows.</source>
+        <translation>Ce fichier n&apos;est pas une image disque que ce portage reconnaît.
+Il lit les .iso et .gcm (image disque simple, traitée par NKit ou non), les .ciso et les .gcz. Il identifie les .rvz et .wia et indique de les convertir&#xa0;; pour tout le reste, il ne connaît pas l&apos;en-tête.</translation>
+    </message>
+    <message>
+        <source>That image could not be read past its own header, it is truncated or damaged.</source>
+        <translation>L&apos;image n&apos;a pas pu être lue au-delà de son propre en-tête&#xa0;: elle est tronquée ou endommagée.</translation>
+    </message>
+    <message>
+        <source>That image decompresses to something that is not a GameCube disc: the disc magic is missing from its header. It is either damaged or an image of something else.</source>
+        <translation>Une fois décompressée, cette image ne donne pas un disque GameCube&#xa0;: la signature du disque manque dans son en-tête. Elle est soit endommagée, soit l&apos;image d&apos;autre chose.</translation>
+    </message>
+    <message>
+        <source>That .ciso file&apos;s block size is not a sane one, so this is not a GameCube CISO.
+The PSP uses a different format with the same four-letter magic. Convert the image to a plain .iso.</source>
+        <translation>La taille de bloc de ce fichier .ciso n&apos;est pas plausible&#xa0;: ce n&apos;est donc pas un CISO GameCube.
+La PSP utilise un autre format avec la même signature de quatre lettres. Convertissez l&apos;image en simple .iso.</translation>
+    </message>
+    <message>
+        <source>That .ciso file ends inside its header.</source>
+        <translation>Ce fichier .ciso s&apos;arrête au milieu de son en-tête.</translation>
+    </message>
+    <message>
+        <source>Out of memory reading the .ciso map.</source>
+        <translation>Mémoire insuffisante pour lire la table des blocs du .ciso.</translation>
+    </message>
+    <message>
+        <source>That .ciso file&apos;s block map is not one byte per block, so it is not a GameCube CISO, the PSP&apos;s format uses the same magic. Convert the image to a plain .iso.</source>
+        <translation>La table des blocs de ce fichier .ciso ne compte pas un octet par bloc&#xa0;: ce n&apos;est donc pas un CISO GameCube, le format de la PSP utilise la même signature. Convertissez l&apos;image en simple .iso.</translation>
+    </message>
+    <message>
+        <source>That .ciso file does not store its first block, which holds the disc header. It is not a disc image this can read.</source>
+        <translation>Ce fichier .ciso ne contient pas son premier bloc, celui qui porte l&apos;en-tête du disque. Ce n&apos;est pas une image disque lisible ici.</translation>
+    </message>
+    <message>
+        <source>That .gcz file&apos;s header does not make sense (block size or block count out of range). It is probably damaged; re-create it, or use a plain .iso.</source>
+        <translation>L&apos;en-tête de ce fichier .gcz est incohérent (taille ou nombre de blocs hors limites). Il est sans doute endommagé&#xa0;; recréez-le, ou utilisez un simple .iso.</translation>
+    </message>
+    <message>
+        <source>Out of memory reading the .gcz block table.</source>
+        <translation>Mémoire insuffisante pour lire la table des blocs du .gcz.</translation>
+    </message>
+    <message>
+        <source>That .gcz file ends inside its block table, it is truncated.</source>
+        <translation>Ce fichier .gcz s&apos;arrête au milieu de sa table des blocs&#xa0;: il est tronqué.</translation>
+    </message>
+    <message>
+        <source>Out of memory sizing the .gcz block cache.</source>
+        <translation>Mémoire insuffisante pour le cache des blocs du .gcz.</translation>
+    </message>
+    <message>
+        <source>That image is too short to hold a disc header.</source>
+        <translation>Cette image est trop courte pour contenir un en-tête de disque.</translation>
+    </message>
+    <message>
+        <source>That image&apos;s file table is not a sane size, so it is damaged or is not a GameCube disc.</source>
+        <translation>La table des fichiers de cette image n&apos;a pas une taille plausible&#xa0;: elle est donc endommagée, ou ce n&apos;est pas un disque GameCube.</translation>
+    </message>
+    <message>
+        <source>Out of memory reading that image&apos;s file table.</source>
+        <translation>Mémoire insuffisante pour lire la table des fichiers de cette image.</translation>
+    </message>
+    <message>
+        <source>That image ends inside its file table: it is truncated. A part-downloaded image looks exactly like this.</source>
+        <translation>Cette image s&apos;arrête au milieu de sa table des fichiers&#xa0;: elle est tronquée. Une image téléchargée en partie se présente exactement ainsi.</translation>
+    </message>
+    <message>
+        <source>That image&apos;s file table claims more entries than it contains. It is damaged.</source>
+        <translation>La table des fichiers de cette image annonce plus d&apos;entrées qu&apos;elle n&apos;en contient. L&apos;image est endommagée.</translation>
+    </message>
+    <message>
+        <source>That image has a path too long to be this game&apos;s disc.</source>
+        <translation>Cette image contient un chemin trop long pour être le disque de ce jeu.</translation>
+    </message>
 </context>
 <context>
     <name>HelpText</name>
@@ -79,11 +185,11 @@
     </message>
     <message>
         <source>The setting&apos;s own documentation, as shipped with the game:</source>
-        <translation>La documentation d&apos;origine du paramètre, fournie avec le jeu (en anglais) :</translation>
+        <translation>La documentation d&apos;origine du paramètre, fournie avec le jeu (en anglais)&#xa0;:</translation>
     </message>
     <message>
         <source>In pelltide.ini: &lt;b&gt;%1&lt;/b&gt; &amp;nbsp;&amp;nbsp; As a variable: &lt;b&gt;%2&lt;/b&gt;</source>
-        <translation>Dans pelltide.ini : &lt;b&gt;%1&lt;/b&gt; &amp;nbsp;&amp;nbsp; Variable d&apos;environnement : &lt;b&gt;%2&lt;/b&gt;</translation>
+        <translation>Dans pelltide.ini&#xa0;: &lt;b&gt;%1&lt;/b&gt; &amp;nbsp;&amp;nbsp; Variable d&apos;environnement&#xa0;: &lt;b&gt;%2&lt;/b&gt;</translation>
     </message>
 </context>
 <context>
@@ -132,7 +238,7 @@
     </message>
     <message>
         <source>Everything else the file says, so editing it here loses nothing. A row that is switched off in the file starts empty; give it a value and saving turns it on, clear the value and saving comments it out again.</source>
-        <translation>Tout le reste du fichier, pour que rien ne se perde en le modifiant ici. Une ligne désactivée dans le fichier apparaît vide : donnez-lui une valeur et l&apos;enregistrement l&apos;active ; effacez la valeur et l&apos;enregistrement la remet en commentaire.</translation>
+        <translation>Tout le reste du fichier, pour que rien ne se perde en le modifiant ici. Une ligne désactivée dans le fichier apparaît vide&#xa0;: donnez-lui une valeur et l&apos;enregistrement l&apos;active&#xa0;; effacez la valeur et l&apos;enregistrement la remet en commentaire.</translation>
     </message>
     <message>
         <source>Setting</source>
@@ -168,11 +274,11 @@
     </message>
     <message>
         <source>off (suggests %1)</source>
-        <translation>désactivé (suggestion : %1)</translation>
+        <translation>désactivé (suggestion&#xa0;: %1)</translation>
     </message>
     <message>
         <source>Music, effects and commentary volumes are the game&apos;s own settings, and live in its options screen rather than here.</source>
-        <translation>Les volumes de la musique, des effets et des commentaires sont des paramètres du jeu lui-même : ils se trouvent dans son écran d&apos;options, pas ici.</translation>
+        <translation>Les volumes de la musique, des effets et des commentaires sont des paramètres du jeu lui-même&#xa0;: ils se trouvent dans son écran d&apos;options, pas ici.</translation>
     </message>
     <message>
         <source>Troubleshooting</source>
@@ -196,14 +302,14 @@ There is nothing here to press because Qt has no controller API. Run the
 game with the pad probe switched on to see the bindings that are actually
 in force, which is also the answer to &quot;what are my controls&quot;.</source>
         <translation>Ces noms sont ceux de SDL et désignent des positions sur la manette type
-de SDL, et non ce qui est imprimé sur votre propre manette : `a` est
+de SDL, et non ce qui est imprimé sur votre propre manette&#xa0;: `a` est
 le bouton d&apos;action du bas sur toutes les manettes, quelle que soit son
 étiquette.
 
 Il n&apos;y a rien à presser ici, car Qt n&apos;a pas d&apos;API pour les manettes.
 Lancez le jeu avec le diagnostic de manette activé pour voir les
-affectations réellement en vigueur : c&apos;est aussi la réponse à la
-question « quelles sont mes commandes ? »</translation>
+affectations réellement en vigueur&#xa0;: c&apos;est aussi la réponse à la
+question «&#xa0;quelles sont mes commandes&#xa0;?&#xa0;»</translation>
     </message>
     <message>
         <source>%1 (from the file)</source>
@@ -271,7 +377,7 @@ question « quelles sont mes commandes ? »</translation>
     </message>
     <message>
         <source> Hz</source>
-        <translation> Hz</translation>
+        <translation>&#xa0;Hz</translation>
     </message>
     <message>
         <source>No limit</source>
@@ -283,11 +389,11 @@ question « quelles sont mes commandes ? »</translation>
     </message>
     <message>
         <source>width : height</source>
-        <translation>largeur : hauteur</translation>
+        <translation>largeur&#xa0;: hauteur</translation>
     </message>
     <message>
         <source>Extracting the game&apos;s files… %1 of %2 MB</source>
-        <translation>Extraction des fichiers du jeu… %1 sur %2 Mo</translation>
+        <translation>Extraction des fichiers du jeu… %1 sur %2&#xa0;Mo</translation>
     </message>
     <message>
         <source>Extract Files</source>
@@ -315,11 +421,11 @@ question « quelles sont mes commandes ? »</translation>
 %1
 
 The game now uses that folder, so the image can be moved or deleted. The change is kept when you save.</source>
-        <translation>Les fichiers du jeu se trouvent dans :
+        <translation>Les fichiers du jeu se trouvent dans&#xa0;:
 
 %1
 
-Le jeu utilise désormais ce dossier : l&apos;image peut être déplacée ou supprimée. Ce changement sera conservé à l&apos;enregistrement.</translation>
+Le jeu utilise désormais ce dossier&#xa0;: l&apos;image peut être déplacée ou supprimée. Ce changement sera conservé à l&apos;enregistrement.</translation>
     </message>
     <message>
         <source>This disc has already been extracted to:
@@ -327,11 +433,11 @@ Le jeu utilise désormais ce dossier : l&apos;image peut être déplacée ou su
 %1
 
 Use that folder?</source>
-        <translation>Ce disque a déjà été extrait dans :
+        <translation>Ce disque a déjà été extrait dans&#xa0;:
 
 %1
 
-Utiliser ce dossier ?</translation>
+Utiliser ce dossier&#xa0;?</translation>
     </message>
     <message>
         <source>Use It</source>
@@ -339,7 +445,7 @@ Utiliser ce dossier ?</translation>
     </message>
     <message>
         <source>%1 already exists, and it is not an extraction of this disc. Extracting only ever makes a new folder, so choose another place.</source>
-        <translation>%1 existe déjà et ne provient pas de l&apos;extraction de ce disque. L&apos;extraction crée toujours un nouveau dossier : choisissez un autre emplacement.</translation>
+        <translation>%1 existe déjà et ne provient pas de l&apos;extraction de ce disque. L&apos;extraction crée toujours un nouveau dossier&#xa0;: choisissez un autre emplacement.</translation>
     </message>
     <message>
         <source>Copy the game&apos;s files out of the disc image into this folder?
@@ -347,11 +453,11 @@ Utiliser ce dossier ?</translation>
 %1
 
 They take %2 MB. The image itself is not changed.</source>
-        <translation>Copier les fichiers du jeu depuis l&apos;image disque vers ce dossier ?
+        <translation>Copier les fichiers du jeu depuis l&apos;image disque vers ce dossier&#xa0;?
 
 %1
 
-Ils occupent %2 Mo. L&apos;image elle-même n&apos;est pas modifiée.</translation>
+Ils occupent %2&#xa0;Mo. L&apos;image elle-même n&apos;est pas modifiée.</translation>
     </message>
     <message>
         <source>Extract</source>
@@ -403,7 +509,7 @@ Ils occupent %2 Mo. L&apos;image elle-même n&apos;est pas modifiée.</translat
     </message>
     <message>
         <source>Optional. The game plays from the image as it is; extracting copies its files into a folder, so the image can be put away.</source>
-        <translation>Facultatif. Le jeu fonctionne avec l&apos;image telle quelle ; l&apos;extraction copie ses fichiers dans un dossier, et l&apos;image peut ensuite être rangée.</translation>
+        <translation>Facultatif. Le jeu fonctionne avec l&apos;image telle quelle&#xa0;; l&apos;extraction copie ses fichiers dans un dossier, et l&apos;image peut ensuite être rangée.</translation>
     </message>
     <message>
         <source>GameCube disc images (%1)</source>
@@ -451,7 +557,7 @@ Ils occupent %2 Mo. L&apos;image elle-même n&apos;est pas modifiée.</translat
     </message>
     <message>
         <source>✗ One level too high: the files folder inside this one is the one to choose.</source>
-        <translation>✗ Un niveau trop haut : choisissez le dossier files qui se trouve dans celui-ci.</translation>
+        <translation>✗ Un niveau trop haut&#xa0;: choisissez le dossier files qui se trouve dans celui-ci.</translation>
     </message>
     <message>
         <source>✗ No game files here. Look for the folder with common.ini in it.</source>
@@ -482,7 +588,7 @@ guessed at.</source>
 qui désignent la position physique des touches et non des lettres. Sur
 une disposition américaine ou britannique, la touche enregistrée est
 celle sur laquelle vous appuyez. En AZERTY ou en Dvorak, la position et
-la lettre diffèrent, et c&apos;est la lettre qui est écrite : Qt ne voit pas
+la lettre diffèrent, et c&apos;est la lettre qui est écrite&#xa0;: Qt ne voit pas
 la position.
 
 Plutôt que de deviner, l&apos;éditeur refuse les touches sans nom, les
@@ -499,7 +605,7 @@ disposition ne produit qu&apos;avec une touche de modification.</translation>
     </message>
     <message>
         <source>%1 is used by more than one control. The game takes the first one it reads, so the others will not work.</source>
-        <translation>%1 sert à plusieurs commandes. Le jeu ne retient que la première qu&apos;il lit : les autres ne fonctionneront pas.</translation>
+        <translation>%1 sert à plusieurs commandes. Le jeu ne retient que la première qu&apos;il lit&#xa0;: les autres ne fonctionneront pas.</translation>
     </message>
     <message>
         <source>Pelltide Settings</source>
@@ -559,7 +665,7 @@ disposition ne produit qu&apos;avec une touche de modification.</translation>
 Reload it to keep what that program wrote (your changes here are dropped), or overwrite it with the settings in this window?</source>
         <translation>%1 a été modifié par un autre programme depuis son ouverture ici.
 
-Le recharger pour garder ce que ce programme a écrit (vos modifications ici seront perdues), ou l&apos;écraser avec les paramètres de cette fenêtre ?</translation>
+Le recharger pour garder ce que ce programme a écrit (vos modifications ici seront perdues), ou l&apos;écraser avec les paramètres de cette fenêtre&#xa0;?</translation>
     </message>
     <message>
         <source>Reload</source>
@@ -571,7 +677,7 @@ Le recharger pour garder ce que ce programme a écrit (vos modifications ici ser
     </message>
     <message>
         <source>Could not save: %1</source>
-        <translation>Impossible d&apos;enregistrer : %1</translation>
+        <translation>Impossible d&apos;enregistrer&#xa0;: %1</translation>
     </message>
     <message>
         <source>Saved to %1</source>
@@ -581,9 +687,9 @@ Le recharger pour garder ce que ce programme a écrit (vos modifications ici ser
         <source>Put every setting in this window back to the way it came?
 
 Anything under Advanced is left alone: those are not this window&apos;s to reset. Nothing is written until you press Save.</source>
-        <translation>Remettre tous les paramètres de cette fenêtre à leur valeur d&apos;origine ?
+        <translation>Remettre tous les paramètres de cette fenêtre à leur valeur d&apos;origine&#xa0;?
 
-La section « Avancé » n&apos;est pas modifiée : ce n&apos;est pas à cette fenêtre de la réinitialiser. Rien n&apos;est écrit avant que vous cliquiez sur « Enregistrer ».</translation>
+La section «&#xa0;Avancé&#xa0;» n&apos;est pas modifiée&#xa0;: ce n&apos;est pas à cette fenêtre de la réinitialiser. Rien n&apos;est écrit avant que vous cliquiez sur «&#xa0;Enregistrer&#xa0;».</translation>
     </message>
     <message>
         <source>Save and start %1.</source>
@@ -591,7 +697,7 @@ La section « Avancé » n&apos;est pas modifiée : ce n&apos;est pas à cett
     </message>
     <message>
         <source>Could not save the settings first: %1</source>
-        <translation>Impossible d&apos;enregistrer les paramètres avant le lancement : %1</translation>
+        <translation>Impossible d&apos;enregistrer les paramètres avant le lancement&#xa0;: %1</translation>
     </message>
     <message>
         <source>Could not start %1.</source>
@@ -603,11 +709,11 @@ La section « Avancé » n&apos;est pas modifiée : ce n&apos;est pas à cett
     </message>
     <message>
         <source>This copy is the European release, so this applies.</source>
-        <translation>Cet exemplaire est la version européenne : ce paramètre s&apos;applique.</translation>
+        <translation>Cet exemplaire est la version européenne&#xa0;: ce paramètre s&apos;applique.</translation>
     </message>
     <message>
         <source>This copy is the Japanese release, so this applies.</source>
-        <translation>Cet exemplaire est la version japonaise : ce paramètre s&apos;applique.</translation>
+        <translation>Cet exemplaire est la version japonaise&#xa0;: ce paramètre s&apos;applique.</translation>
     </message>
     <message>
         <source>This copy is the %1 release, which has one language of its own.</source>
@@ -619,11 +725,11 @@ La section « Avancé » n&apos;est pas modifiée : ce n&apos;est pas à cett
     </message>
     <message>
         <source>%1: 1 texture</source>
-        <translation>%1 : 1 texture</translation>
+        <translation>%1&#xa0;: 1 texture</translation>
     </message>
     <message>
         <source>%1: %2 textures</source>
-        <translation>%1 : %2 textures</translation>
+        <translation>%1&#xa0;: %2 textures</translation>
     </message>
     <message>
         <source>Texture packs</source>
@@ -722,7 +828,7 @@ La section « Avancé » n&apos;est pas modifiée : ce n&apos;est pas à cett
     </message>
     <message>
         <source>Anisotropic filtering, which keeps textures sharp at grazing angles, so the far half of the pitch keeps its grain. Nearly free.</source>
-        <translation>Filtrage anisotrope, qui garde les textures nettes sous un angle rasant : la moitié éloignée du terrain conserve son grain. Quasiment sans coût.</translation>
+        <translation>Filtrage anisotrope, qui garde les textures nettes sous un angle rasant&#xa0;: la moitié éloignée du terrain conserve son grain. Quasiment sans coût.</translation>
     </message>
     <message>
         <source>Off (as the console)</source>
@@ -782,7 +888,7 @@ La section « Avancé » n&apos;est pas modifiée : ce n&apos;est pas à cett
     </message>
     <message>
         <source>Which graphics API the game renders through. Automatic picks the right one for your system; change it only to work around a driver problem.</source>
-        <translation>L&apos;API graphique qu&apos;utilise le jeu pour le rendu. « Automatique » choisit celle qui convient à votre système ; ne la changez que pour contourner un problème de pilote.</translation>
+        <translation>L&apos;API graphique qu&apos;utilise le jeu pour le rendu. «&#xa0;Automatique&#xa0;» choisit celle qui convient à votre système&#xa0;; ne la changez que pour contourner un problème de pilote.</translation>
     </message>
     <message>
         <source>Automatic (recommended)</source>
@@ -814,7 +920,7 @@ La section « Avancé » n&apos;est pas modifiée : ce n&apos;est pas à cett
     </message>
     <message>
         <source>Whether the game starts fullscreen. F11 toggles it at any time, so this only sets the initial state.</source>
-        <translation>Détermine si le jeu démarre en plein écran. F11 bascule à tout moment : ce paramètre ne fixe que l&apos;état de départ.</translation>
+        <translation>Détermine si le jeu démarre en plein écran. F11 bascule à tout moment&#xa0;: ce paramètre ne fixe que l&apos;état de départ.</translation>
     </message>
     <message>
         <source>Automatic (fullscreen in Steam&apos;s Game Mode)</source>
@@ -866,7 +972,7 @@ La section « Avancé » n&apos;est pas modifiée : ce n&apos;est pas à cett
     </message>
     <message>
         <source>Your own copy of the game: a disc image, or a folder extracted from one. Leave it empty to use whichever is beside the game.</source>
-        <translation>Votre propre exemplaire du jeu : une image disque, ou un dossier extrait d&apos;une image. Laissez vide pour utiliser celui qui se trouve à côté du jeu.</translation>
+        <translation>Votre propre exemplaire du jeu&#xa0;: une image disque, ou un dossier extrait d&apos;une image. Laissez vide pour utiliser celui qui se trouve à côté du jeu.</translation>
     </message>
     <message>
         <source>Packs</source>
@@ -970,7 +1076,7 @@ La section « Avancé » n&apos;est pas modifiée : ce n&apos;est pas à cett
     </message>
     <message>
         <source>The developer menu: frame timings, cheats, camera and render controls. F1 opens and closes it.</source>
-        <translation>Le menu des développeurs : temps d&apos;image, codes de triche, réglages de la caméra et du rendu. F1 l&apos;ouvre et le ferme.</translation>
+        <translation>Le menu des développeurs&#xa0;: temps d&apos;image, codes de triche, réglages de la caméra et du rendu. F1 l&apos;ouvre et le ferme.</translation>
     </message>
     <message>
         <source>Keyboard</source>

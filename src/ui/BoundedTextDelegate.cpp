@@ -4,6 +4,7 @@
 #include <QHelpEvent>
 #include <QLineEdit>
 #include <QToolTip>
+#include <algorithm>
 #include <limits>
 
 namespace {
@@ -53,6 +54,13 @@ QString BoundedTextDelegate::displayText(const QVariant& value, const QLocale& l
     if (value.typeId() != QMetaType::QString)
         return QStyledItemDelegate::displayText(value, locale);
     return QStyledItemDelegate::displayText(boundedText(value.toString(), shownLength), locale);
+}
+
+QSize BoundedTextDelegate::sizeHint(const QStyleOptionViewItem& option,
+                                    const QModelIndex& index) const {
+    QSize size = QStyledItemDelegate::sizeHint(option, index);
+    size.setWidth(std::min(size.width(), option.fontMetrics.averageCharWidth() * widestCharacters));
+    return size;
 }
 
 QWidget* BoundedTextDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem& option,

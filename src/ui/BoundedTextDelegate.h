@@ -13,13 +13,17 @@ public:
     using QStyledItemDelegate::QStyledItemDelegate;
 
     QString displayText(const QVariant& value, const QLocale& locale) const override;
+    // No wider than `widestCharacters` average characters, so that a column sized to its
+    // contents stays a column beside the others whatever it holds.
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
                           const QModelIndex& index) const override;
     bool helpEvent(QHelpEvent* event, QAbstractItemView* view, const QStyleOptionViewItem& option,
                    const QModelIndex& index) override;
 
-    // The most characters a cell shows of its text.
+    // The most characters a cell shows of its text, and the widest a cell asks to be.
     static constexpr qsizetype shownLength = 1000;
+    static constexpr int widestCharacters = 32;
     // The most characters a tool tip shows, and of them the most on one line.
     static constexpr qsizetype toolTipLength = 640;
     static constexpr qsizetype toolTipLineLength = 80;

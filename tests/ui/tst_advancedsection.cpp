@@ -269,32 +269,40 @@ void AdvancedSectionTest::aDoublyPrefixedKeyIsWrittenThroughItsOwnKey() {
 
 void AdvancedSectionTest::aLongValueIsShownCut() {
     const QByteArray value = megabyteValue();
-    Advanced advanced(iniPath(), "[mods]\nblob = " + value + "\n# hint = " + value + "\n");
+    const QByteArray longKey(100000, 'k');
+    Advanced advanced(iniPath(), "[mods]\nblob = " + value + "\n" + longKey +
+                                     " = 1\n# hint = " + value + "\n");
     advanced.open();
+    QTableWidget* table = advanced.table;
     const QString text = QString::fromUtf8(value);
-    QCOMPARE(advanced.table->item(0, ValueColumn)->text(), text);
-    QVERIFY(!advanced.table->wordWrap());
+    QCOMPARE(table->item(0, ValueColumn)->text(), text);
+    QVERIFY(!table->wordWrap());
 
     // A part of the value on one line, marked as cut.
-    const QString shown = shownText(advanced.table, 0, ValueColumn);
+    const QString shown = shownText(table, 0, ValueColumn);
     QVERIFY(shown.size() <= 1001);
     QVERIFY(shown.endsWith(QChar(0x2026)));
     QVERIFY(text.startsWith(shown.chopped(1)));
-    QVERIFY(shownText(advanced.table, 1, StateColumn).size() <= 1001);
+    QVERIFY(shownText(table, 1, SettingColumn).size() <= 1001);
+    QVERIFY(shownText(table, 2, StateColumn).size() <= 1001);
+    // The key column, sized to its contents, leaves the value most of the width.
+    QVERIFY(table->columnWidth(SettingColumn) < table->viewport()->width() / 2);
 
-    // Tool tips over the value and over the state that suggests it hold a bounded part of it.
-    for (const int column : {ValueColumn, StateColumn}) {
-        const int row = column == ValueColumn ? 0 : 1;
-        const QString tip = toolTipOver(advanced.table, row, column);
+    // Tool tips over the value, the key and the state that suggests the value hold a bounded
+    // part of them, in lines.
+    const QList<QPair<int, int>> longCells{{0, ValueColumn}, {1, SettingColumn}, {2, StateColumn}};
+    for (const auto& [row, column] : longCells) {
+        const QString tip = toolTipOver(table, row, column);
         QVERIFY2(!tip.isEmpty() && tip.size() < 700, qPrintable(QString::number(tip.size())));
         QVERIFY(tip.endsWith(QChar(0x2026)));
         for (const QString& line : tip.split(QLatin1Char('\n')))
             QVERIFY(line.size() <= 81);
-        QVERIFY(tip.contains(QStringLiteral("Café € 😀")));
+        QVERIFY(tip.contains(column == SettingColumn ? QStringLiteral("kkkk")
+                                                     : QStringLiteral("Café € 😀")));
     }
     // A value that fits its cell has no tool tip.
     advanced.setValue(QStringLiteral("blob"), QStringLiteral("short"));
-    QCOMPARE(toolTipOver(advanced.table, 0, ValueColumn), QString());
+    QCOMPARE(toolTipOver(table, 0, ValueColumn), QString());
 }
 
 void AdvancedSectionTest::aLongValueSurvivesTheTable_data() {

@@ -70,6 +70,112 @@
         <source>The image&apos;s header describes a program far larger than this game&apos;s. It is damaged.</source>
         <translation>Der Header des Images beschreibt ein Programm, das weit größer ist als das dieses Spiels. Das Image ist beschädigt.</translation>
     </message>
+    <message>
+        <source>Out of memory.</source>
+        <translation>Nicht genug Arbeitsspeicher.</translation>
+    </message>
+    <message>
+        <source>That file could not be opened:
+  %1
+Check the path and that the file is readable.</source>
+        <extracomment>%1 is the path of the image.</extracomment>
+        <translation>Die Datei konnte nicht geöffnet werden:
+  %1
+Prüfen Sie den Pfad und ob die Datei lesbar ist.</translation>
+    </message>
+    <message>
+        <source>That file is too small to be a disc image.</source>
+        <translation>Die Datei ist zu klein für ein Disc-Image.</translation>
+    </message>
+    <message>
+        <source>That is a .%1 disc image, which this port cannot read.
+RVZ and WIA store the disc re-encoded, zstd, LZMA and bzip2 blocks, with the layout rebuilt around the partitions; which is a much larger reader than the three formats here put together.
+Convert it to a plain .iso first. In Dolphin: right-click the game, Convert File Format..., and set Format to ISO.</source>
+        <extracomment>%1 is the image&apos;s file type, rvz or wia.</extracomment>
+        <translation>Das ist ein .%1-Disc-Image, das dieser Port nicht lesen kann.
+RVZ und WIA speichern die Disc neu kodiert in zstd-, LZMA- und bzip2-Blöcken, deren Anordnung um die Partitionen herum neu aufgebaut ist; ein Leser dafür wäre weit größer als die drei Formate hier zusammen.
+Konvertieren Sie es zuerst in ein einfaches .iso. In Dolphin: Rechtsklick auf das Spiel, „Dateiformat konvertieren...“ wählen und als Format ISO einstellen.</translation>
+    </message>
+    <message>
+        <source>That is a Wii disc image. Pelltide is a GameCube game, the disc this needs has a code beginning Z7W.</source>
+        <translation>Das ist ein Wii-Disc-Image. Pelltide ist ein GameCube-Spiel; die benötigte Disc hat einen Code, der mit Z7W beginnt.</translation>
+    </message>
+    <message>
+        <source>That file is not a disc image this port recognises.
+It reads .iso and .gcm (a plain disc image, NKit-processed or not), .ciso and .gcz. It names .rvz and .wia and says to convert them; anything else has no header it knows.</source>
+        <translation>Diese Datei ist kein Disc-Image, das dieser Port erkennt.
+Er liest .iso und .gcm (ein einfaches Disc-Image, mit oder ohne NKit-Bearbeitung), .ciso und .gcz. .rvz und .wia erkennt er und rät, sie zu konvertieren; bei allem anderen kennt er den Header nicht.</translation>
+    </message>
+    <message>
+        <source>That image could not be read past its own header, it is truncated or damaged.</source>
+        <translation>Das Image konnte nicht über seinen eigenen Header hinaus gelesen werden; es ist unvollständig oder beschädigt.</translation>
+    </message>
+    <message>
+        <source>That image decompresses to something that is not a GameCube disc: the disc magic is missing from its header. It is either damaged or an image of something else.</source>
+        <translation>Das Image entpackt sich zu etwas, das keine GameCube-Disc ist: Im Header fehlt die Disc-Kennung. Es ist entweder beschädigt oder das Image von etwas anderem.</translation>
+    </message>
+    <message>
+        <source>That .ciso file&apos;s block size is not a sane one, so this is not a GameCube CISO.
+The PSP uses a different format with the same four-letter magic. Convert the image to a plain .iso.</source>
+        <translation>Die Blockgröße dieser .ciso-Datei ist unplausibel, es ist also kein GameCube-CISO.
+Die PSP nutzt ein anderes Format mit derselben Kennung aus vier Buchstaben. Konvertieren Sie das Image in ein einfaches .iso.</translation>
+    </message>
+    <message>
+        <source>That .ciso file ends inside its header.</source>
+        <translation>Diese .ciso-Datei endet mitten in ihrem Header.</translation>
+    </message>
+    <message>
+        <source>Out of memory reading the .ciso map.</source>
+        <translation>Nicht genug Arbeitsspeicher, um die Blocktabelle der .ciso-Datei zu lesen.</translation>
+    </message>
+    <message>
+        <source>That .ciso file&apos;s block map is not one byte per block, so it is not a GameCube CISO, the PSP&apos;s format uses the same magic. Convert the image to a plain .iso.</source>
+        <translation>Die Blocktabelle dieser .ciso-Datei hat nicht ein Byte pro Block, es ist also kein GameCube-CISO – das PSP-Format nutzt dieselbe Kennung. Konvertieren Sie das Image in ein einfaches .iso.</translation>
+    </message>
+    <message>
+        <source>That .ciso file does not store its first block, which holds the disc header. It is not a disc image this can read.</source>
+        <translation>Diese .ciso-Datei enthält ihren ersten Block nicht, in dem der Disc-Header steht. Sie ist kein Disc-Image, das sich hiermit lesen lässt.</translation>
+    </message>
+    <message>
+        <source>That .gcz file&apos;s header does not make sense (block size or block count out of range). It is probably damaged; re-create it, or use a plain .iso.</source>
+        <translation>Der Header dieser .gcz-Datei ergibt keinen Sinn (Blockgröße oder Blockanzahl außerhalb des gültigen Bereichs). Sie ist wahrscheinlich beschädigt; erstellen Sie sie neu oder verwenden Sie ein einfaches .iso.</translation>
+    </message>
+    <message>
+        <source>Out of memory reading the .gcz block table.</source>
+        <translation>Nicht genug Arbeitsspeicher, um die Blocktabelle der .gcz-Datei zu lesen.</translation>
+    </message>
+    <message>
+        <source>That .gcz file ends inside its block table, it is truncated.</source>
+        <translation>Diese .gcz-Datei endet mitten in ihrer Blocktabelle; sie ist unvollständig.</translation>
+    </message>
+    <message>
+        <source>Out of memory sizing the .gcz block cache.</source>
+        <translation>Nicht genug Arbeitsspeicher für den Blockzwischenspeicher der .gcz-Datei.</translation>
+    </message>
+    <message>
+        <source>That image is too short to hold a disc header.</source>
+        <translation>Das Image ist zu kurz für einen Disc-Header.</translation>
+    </message>
+    <message>
+        <source>That image&apos;s file table is not a sane size, so it is damaged or is not a GameCube disc.</source>
+        <translation>Die Dateitabelle des Images hat eine unplausible Größe; es ist also beschädigt oder keine GameCube-Disc.</translation>
+    </message>
+    <message>
+        <source>Out of memory reading that image&apos;s file table.</source>
+        <translation>Nicht genug Arbeitsspeicher, um die Dateitabelle des Images zu lesen.</translation>
+    </message>
+    <message>
+        <source>That image ends inside its file table: it is truncated. A part-downloaded image looks exactly like this.</source>
+        <translation>Das Image endet mitten in seiner Dateitabelle: Es ist unvollständig. Genau so sieht ein nur teilweise heruntergeladenes Image aus.</translation>
+    </message>
+    <message>
+        <source>That image&apos;s file table claims more entries than it contains. It is damaged.</source>
+        <translation>Die Dateitabelle des Images gibt mehr Einträge an, als sie enthält. Das Image ist beschädigt.</translation>
+    </message>
+    <message>
+        <source>That image has a path too long to be this game&apos;s disc.</source>
+        <translation>Das Image enthält einen Pfad, der zu lang für die Disc dieses Spiels ist.</translation>
+    </message>
 </context>
 <context>
     <name>HelpText</name>

@@ -70,6 +70,112 @@
         <source>The image&apos;s header describes a program far larger than this game&apos;s. It is damaged.</source>
         <translation>La cabecera de la imagen describe un programa mucho más grande que el de este juego. Está dañada.</translation>
     </message>
+    <message>
+        <source>Out of memory.</source>
+        <translation>No hay memoria suficiente.</translation>
+    </message>
+    <message>
+        <source>That file could not be opened:
+  %1
+Check the path and that the file is readable.</source>
+        <extracomment>%1 is the path of the image.</extracomment>
+        <translation>No se pudo abrir el archivo:
+  %1
+Compruebe la ruta y que el archivo se pueda leer.</translation>
+    </message>
+    <message>
+        <source>That file is too small to be a disc image.</source>
+        <translation>El archivo es demasiado pequeño para ser una imagen de disco.</translation>
+    </message>
+    <message>
+        <source>That is a .%1 disc image, which this port cannot read.
+RVZ and WIA store the disc re-encoded, zstd, LZMA and bzip2 blocks, with the layout rebuilt around the partitions; which is a much larger reader than the three formats here put together.
+Convert it to a plain .iso first. In Dolphin: right-click the game, Convert File Format..., and set Format to ISO.</source>
+        <extracomment>%1 is the image&apos;s file type, rvz or wia.</extracomment>
+        <translation>Es una imagen de disco .%1, que este port no puede leer.
+RVZ y WIA guardan el disco recodificado en bloques zstd, LZMA y bzip2, con la estructura reconstruida en torno a las particiones; leerlo exigiría un lector mucho mayor que los tres formatos de aquí juntos.
+Conviértala antes a un .iso normal. En Dolphin: clic derecho sobre el juego, «Convertir formato de archivo...» y elija ISO como formato.</translation>
+    </message>
+    <message>
+        <source>That is a Wii disc image. Pelltide is a GameCube game, the disc this needs has a code beginning Z7W.</source>
+        <translation>Es una imagen de disco de Wii. Pelltide es un juego de GameCube: el disco que necesita tiene un código que empieza por Z7W.</translation>
+    </message>
+    <message>
+        <source>That file is not a disc image this port recognises.
+It reads .iso and .gcm (a plain disc image, NKit-processed or not), .ciso and .gcz. It names .rvz and .wia and says to convert them; anything else has no header it knows.</source>
+        <translation>Este archivo no es una imagen de disco que este port reconozca.
+Lee .iso y .gcm (una imagen de disco normal, procesada con NKit o no), .ciso y .gcz. Reconoce .rvz y .wia e indica que hay que convertirlos; de cualquier otro archivo no conoce la cabecera.</translation>
+    </message>
+    <message>
+        <source>That image could not be read past its own header, it is truncated or damaged.</source>
+        <translation>No se pudo leer la imagen más allá de su propia cabecera: está truncada o dañada.</translation>
+    </message>
+    <message>
+        <source>That image decompresses to something that is not a GameCube disc: the disc magic is missing from its header. It is either damaged or an image of something else.</source>
+        <translation>La imagen se descomprime en algo que no es un disco de GameCube: falta la firma del disco en su cabecera. O está dañada o es la imagen de otra cosa.</translation>
+    </message>
+    <message>
+        <source>That .ciso file&apos;s block size is not a sane one, so this is not a GameCube CISO.
+The PSP uses a different format with the same four-letter magic. Convert the image to a plain .iso.</source>
+        <translation>El tamaño de bloque de este archivo .ciso no es razonable, así que no es un CISO de GameCube.
+La PSP usa otro formato con la misma firma de cuatro letras. Convierta la imagen a un .iso normal.</translation>
+    </message>
+    <message>
+        <source>That .ciso file ends inside its header.</source>
+        <translation>Este archivo .ciso termina dentro de su cabecera.</translation>
+    </message>
+    <message>
+        <source>Out of memory reading the .ciso map.</source>
+        <translation>No hay memoria suficiente para leer el mapa de bloques del .ciso.</translation>
+    </message>
+    <message>
+        <source>That .ciso file&apos;s block map is not one byte per block, so it is not a GameCube CISO, the PSP&apos;s format uses the same magic. Convert the image to a plain .iso.</source>
+        <translation>El mapa de bloques de este archivo .ciso no tiene un byte por bloque, así que no es un CISO de GameCube (el formato de la PSP usa la misma firma). Convierta la imagen a un .iso normal.</translation>
+    </message>
+    <message>
+        <source>That .ciso file does not store its first block, which holds the disc header. It is not a disc image this can read.</source>
+        <translation>Este archivo .ciso no guarda su primer bloque, que contiene la cabecera del disco. No es una imagen de disco que se pueda leer aquí.</translation>
+    </message>
+    <message>
+        <source>That .gcz file&apos;s header does not make sense (block size or block count out of range). It is probably damaged; re-create it, or use a plain .iso.</source>
+        <translation>La cabecera de este archivo .gcz no tiene sentido (tamaño o número de bloques fuera de rango). Probablemente está dañado; vuelva a crearlo o use un .iso normal.</translation>
+    </message>
+    <message>
+        <source>Out of memory reading the .gcz block table.</source>
+        <translation>No hay memoria suficiente para leer la tabla de bloques del .gcz.</translation>
+    </message>
+    <message>
+        <source>That .gcz file ends inside its block table, it is truncated.</source>
+        <translation>Este archivo .gcz termina dentro de su tabla de bloques: está truncado.</translation>
+    </message>
+    <message>
+        <source>Out of memory sizing the .gcz block cache.</source>
+        <translation>No hay memoria suficiente para la caché de bloques del .gcz.</translation>
+    </message>
+    <message>
+        <source>That image is too short to hold a disc header.</source>
+        <translation>La imagen es demasiado corta para contener una cabecera de disco.</translation>
+    </message>
+    <message>
+        <source>That image&apos;s file table is not a sane size, so it is damaged or is not a GameCube disc.</source>
+        <translation>La tabla de archivos de la imagen no tiene un tamaño razonable, así que está dañada o no es un disco de GameCube.</translation>
+    </message>
+    <message>
+        <source>Out of memory reading that image&apos;s file table.</source>
+        <translation>No hay memoria suficiente para leer la tabla de archivos de la imagen.</translation>
+    </message>
+    <message>
+        <source>That image ends inside its file table: it is truncated. A part-downloaded image looks exactly like this.</source>
+        <translation>La imagen termina dentro de su tabla de archivos: está truncada. Una imagen descargada a medias tiene exactamente este aspecto.</translation>
+    </message>
+    <message>
+        <source>That image&apos;s file table claims more entries than it contains. It is damaged.</source>
+        <translation>La tabla de archivos de la imagen indica más entradas de las que contiene. Está dañada.</translation>
+    </message>
+    <message>
+        <source>That image has a path too long to be this game&apos;s disc.</source>
+        <translation>La imagen contiene una ruta demasiado larga para ser el disco de este juego.</translation>
+    </message>
 </context>
 <context>
     <name>HelpText</name>

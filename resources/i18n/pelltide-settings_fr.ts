@@ -70,6 +70,112 @@
         <source>The image&apos;s header describes a program far larger than this game&apos;s. It is damaged.</source>
         <translation>L&apos;en-tête de l&apos;image décrit un programme bien plus volumineux que celui de ce jeu. L&apos;image est endommagée.</translation>
     </message>
+    <message>
+        <source>Out of memory.</source>
+        <translation>Mémoire insuffisante.</translation>
+    </message>
+    <message>
+        <source>That file could not be opened:
+  %1
+Check the path and that the file is readable.</source>
+        <extracomment>%1 is the path of the image.</extracomment>
+        <translation>Impossible d&apos;ouvrir ce fichier :
+  %1
+Vérifiez le chemin et que le fichier est lisible.</translation>
+    </message>
+    <message>
+        <source>That file is too small to be a disc image.</source>
+        <translation>Ce fichier est trop petit pour être une image disque.</translation>
+    </message>
+    <message>
+        <source>That is a .%1 disc image, which this port cannot read.
+RVZ and WIA store the disc re-encoded, zstd, LZMA and bzip2 blocks, with the layout rebuilt around the partitions; which is a much larger reader than the three formats here put together.
+Convert it to a plain .iso first. In Dolphin: right-click the game, Convert File Format..., and set Format to ISO.</source>
+        <extracomment>%1 is the image&apos;s file type, rvz or wia.</extracomment>
+        <translation>C&apos;est une image disque .%1, que ce portage ne sait pas lire.
+RVZ et WIA stockent le disque réencodé, en blocs zstd, LZMA et bzip2, avec une structure reconstruite autour des partitions ; il faudrait pour cela un lecteur bien plus gros que les trois formats pris en charge ici réunis.
+Convertissez-la d&apos;abord en simple .iso. Dans Dolphin : clic droit sur le jeu, « Convertir le format du fichier... », puis choisissez ISO comme format.</translation>
+    </message>
+    <message>
+        <source>That is a Wii disc image. Pelltide is a GameCube game, the disc this needs has a code beginning Z7W.</source>
+        <translation>C&apos;est une image disque Wii. Pelltide est un jeu GameCube : le disque qu&apos;il lui faut a un code qui commence par Z7W.</translation>
+    </message>
+    <message>
+        <source>That file is not a disc image this port recognises.
+It reads .iso and .gcm (a plain disc image, NKit-processed or not), .ciso and .gcz. It names .rvz and .wia and says to convert them; anything else has no header it knows.</source>
+        <translation>Ce fichier n&apos;est pas une image disque que ce portage reconnaît.
+Il lit les .iso et .gcm (image disque simple, traitée par NKit ou non), les .ciso et les .gcz. Il identifie les .rvz et .wia et indique de les convertir ; pour tout le reste, il ne connaît pas l&apos;en-tête.</translation>
+    </message>
+    <message>
+        <source>That image could not be read past its own header, it is truncated or damaged.</source>
+        <translation>L&apos;image n&apos;a pas pu être lue au-delà de son propre en-tête : elle est tronquée ou endommagée.</translation>
+    </message>
+    <message>
+        <source>That image decompresses to something that is not a GameCube disc: the disc magic is missing from its header. It is either damaged or an image of something else.</source>
+        <translation>Une fois décompressée, cette image ne donne pas un disque GameCube : la signature du disque manque dans son en-tête. Elle est soit endommagée, soit l&apos;image d&apos;autre chose.</translation>
+    </message>
+    <message>
+        <source>That .ciso file&apos;s block size is not a sane one, so this is not a GameCube CISO.
+The PSP uses a different format with the same four-letter magic. Convert the image to a plain .iso.</source>
+        <translation>La taille de bloc de ce fichier .ciso n&apos;est pas plausible : ce n&apos;est donc pas un CISO GameCube.
+La PSP utilise un autre format avec la même signature de quatre lettres. Convertissez l&apos;image en simple .iso.</translation>
+    </message>
+    <message>
+        <source>That .ciso file ends inside its header.</source>
+        <translation>Ce fichier .ciso s&apos;arrête au milieu de son en-tête.</translation>
+    </message>
+    <message>
+        <source>Out of memory reading the .ciso map.</source>
+        <translation>Mémoire insuffisante pour lire la table des blocs du .ciso.</translation>
+    </message>
+    <message>
+        <source>That .ciso file&apos;s block map is not one byte per block, so it is not a GameCube CISO, the PSP&apos;s format uses the same magic. Convert the image to a plain .iso.</source>
+        <translation>La table des blocs de ce fichier .ciso ne compte pas un octet par bloc : ce n&apos;est donc pas un CISO GameCube, le format de la PSP utilise la même signature. Convertissez l&apos;image en simple .iso.</translation>
+    </message>
+    <message>
+        <source>That .ciso file does not store its first block, which holds the disc header. It is not a disc image this can read.</source>
+        <translation>Ce fichier .ciso ne contient pas son premier bloc, celui qui porte l&apos;en-tête du disque. Ce n&apos;est pas une image disque lisible ici.</translation>
+    </message>
+    <message>
+        <source>That .gcz file&apos;s header does not make sense (block size or block count out of range). It is probably damaged; re-create it, or use a plain .iso.</source>
+        <translation>L&apos;en-tête de ce fichier .gcz est incohérent (taille ou nombre de blocs hors limites). Il est sans doute endommagé ; recréez-le, ou utilisez un simple .iso.</translation>
+    </message>
+    <message>
+        <source>Out of memory reading the .gcz block table.</source>
+        <translation>Mémoire insuffisante pour lire la table des blocs du .gcz.</translation>
+    </message>
+    <message>
+        <source>That .gcz file ends inside its block table, it is truncated.</source>
+        <translation>Ce fichier .gcz s&apos;arrête au milieu de sa table des blocs : il est tronqué.</translation>
+    </message>
+    <message>
+        <source>Out of memory sizing the .gcz block cache.</source>
+        <translation>Mémoire insuffisante pour le cache des blocs du .gcz.</translation>
+    </message>
+    <message>
+        <source>That image is too short to hold a disc header.</source>
+        <translation>Cette image est trop courte pour contenir un en-tête de disque.</translation>
+    </message>
+    <message>
+        <source>That image&apos;s file table is not a sane size, so it is damaged or is not a GameCube disc.</source>
+        <translation>La table des fichiers de cette image n&apos;a pas une taille plausible : elle est donc endommagée, ou ce n&apos;est pas un disque GameCube.</translation>
+    </message>
+    <message>
+        <source>Out of memory reading that image&apos;s file table.</source>
+        <translation>Mémoire insuffisante pour lire la table des fichiers de cette image.</translation>
+    </message>
+    <message>
+        <source>That image ends inside its file table: it is truncated. A part-downloaded image looks exactly like this.</source>
+        <translation>Cette image s&apos;arrête au milieu de sa table des fichiers : elle est tronquée. Une image téléchargée en partie se présente exactement ainsi.</translation>
+    </message>
+    <message>
+        <source>That image&apos;s file table claims more entries than it contains. It is damaged.</source>
+        <translation>La table des fichiers de cette image annonce plus d&apos;entrées qu&apos;elle n&apos;en contient. L&apos;image est endommagée.</translation>
+    </message>
+    <message>
+        <source>That image has a path too long to be this game&apos;s disc.</source>
+        <translation>Cette image contient un chemin trop long pour être le disque de ce jeu.</translation>
+    </message>
 </context>
 <context>
     <name>HelpText</name>

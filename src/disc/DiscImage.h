@@ -12,7 +12,9 @@
 // What an inspection found. Fields a failure left unfilled keep their empty values.
 struct DiscInfo {
     bool usable = false; // a readable disc of this game
-    QString message;     // why it is not usable (translated); empty when usable
+    // Why it is not usable; empty when usable. The reader's and the walk's own messages stay
+    // English here, for the console modes; translatedDiscMessage gives them to the window.
+    QString message;
     bool otherGame = false;
     QString gameId;
     QString title;
@@ -34,8 +36,8 @@ DiscInfo inspectDiscImage(const QString& path);
 // The caller closes the reader with discClose.
 DiscReader* openDiscImage(const QString& path, QString* message = nullptr);
 
-// A reader or walk message (UTF-8) for display: a blank line between paragraphs becomes one
-// line break, and the hard wraps inside a paragraph become spaces.
+// A reader or walk message (UTF-8) for display, still English: a blank line between
+// paragraphs becomes one line break, and the hard wraps inside a paragraph become spaces.
 QString discMessageText(const char* text);
 
 // The display title of one of the game's releases; any other game ID comes back unchanged.

@@ -18,9 +18,19 @@ constexpr std::uint32_t gameCubeMagic = 0xC2339F3D;
 constexpr std::uint32_t wiiMagic = 0x5D1C9EA3;
 constexpr std::uint32_t gczMagic = 0xB10BC001;
 
+// The two messages that carry a value are formats with one %s.
 constexpr const char* outOfMemoryMessage = "Out of memory.";
+constexpr const char* openFailedMessage =
+    "That file could not be opened:\n\n  %s\n\nCheck the path and that the file is readable.";
 constexpr const char* notRegularMessage = "That is not a regular file.";
 constexpr const char* tooSmallMessage = "That file is too small to be a disc image.";
+constexpr const char* reencodedMessage =
+    "That is a .%s disc image, which this port cannot read.\n\n"
+    "RVZ and WIA store the disc re-encoded, zstd, LZMA and bzip2 blocks, with the\n"
+    "layout rebuilt around the partitions; which is a much larger reader than the\n"
+    "three formats here put together.\n\n"
+    "Convert it to a plain .iso first. In Dolphin: right-click the game, Convert File\n"
+    "Format..., and set Format to ISO.";
 constexpr const char* wiiMessage =
     "That is a Wii disc image. Pelltide is a GameCube game, the disc\n"
     "this needs has a code beginning Z7W.";
@@ -59,10 +69,7 @@ bool refuse(char* message, std::size_t capacity, const char* text) {
 bool openContainer(DiscReader& reader, const char* path, char* message, std::size_t capacity) {
     if (!reader.file.open(path)) {
         if (message != nullptr && capacity > 0)
-            std::snprintf(message, capacity,
-                          "That file could not be opened:\n\n  %s\n\nCheck the path and that the "
-                          "file is readable.",
-                          path);
+            std::snprintf(message, capacity, openFailedMessage, path);
         return false;
     }
     // Checked on the open file itself, so that nothing swapped in after a caller's own check
@@ -77,14 +84,7 @@ bool openContainer(DiscReader& reader, const char* path, char* message, std::siz
 
     if (std::memcmp(header, "RVZ\x01", 4) == 0 || std::memcmp(header, "WIA\x01", 4) == 0) {
         if (message != nullptr && capacity > 0)
-            std::snprintf(message, capacity,
-                          "That is a .%s disc image, which this port cannot read.\n\n"
-                          "RVZ and WIA store the disc re-encoded, zstd, LZMA and bzip2 blocks, "
-                          "with the\nlayout rebuilt around the partitions; which is a much larger "
-                          "reader than the\nthree formats here put together.\n\n"
-                          "Convert it to a plain .iso first. In Dolphin: right-click the game, "
-                          "Convert File\nFormat..., and set Format to ISO.",
-                          header[0] == 'R' ? "rvz" : "wia");
+            std::snprintf(message, capacity, reencodedMessage, header[0] == 'R' ? "rvz" : "wia");
         return false;
     }
     if (readBigEndian32(header + 0x1C) == gameCubeMagic) {

@@ -11,7 +11,9 @@ struct DiscReader;
 
 enum ContainerKind : int { Plain = 0, Ciso = 1, Gcz = 2 };
 
-// Every caller passes a message buffer of this size.
+// Every caller passes a message buffer of this size. Every message the reader and the walk
+// write is a constant named ...Message in their source files: the window shows each one
+// translated, and its test finds them all by that name.
 constexpr std::size_t discMessageCapacity = 2048;
 
 // Opens `path` (bytes in the platform's file-name encoding; on Windows, where the system's

@@ -17,7 +17,7 @@ using ExtractProgress = std::function<void(qint64 written, qint64 total)>;
 
 // `cancelFlag` must not be null; it is read before every entry of the file tree and every chunk,
 // so setting it from another thread stops the extraction. `message` receives the reason only for
-// Failed.
+// Failed; a reason the reader or the walk gave stays English, as in DiscInfo.
 ExtractResult extractDiscFiles(const QString& imagePath, const QString& destination,
                                const ExtractProgress& progress, const std::atomic<bool>* cancelFlag,
                                QString* message = nullptr);

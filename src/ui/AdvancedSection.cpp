@@ -3,6 +3,7 @@
 #include "settings/CanonicalKey.h"
 #include "settings/IniDocument.h"
 #include "settings/Schema.h"
+#include "ui/BoundedTextDelegate.h"
 #include "ui/PageHost.h"
 #include "ui/RowWidgets.h"
 #include "ui/SettingsPage.h"
@@ -110,6 +111,11 @@ AdvancedSection::AdvancedSection(PageHost& host) : host(host) {
     header->resizeSection(StateColumn, stateColumnWidth);
     table->verticalHeader()->hide();
     table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    // A value may be megabytes long: cells show a bounded part of it on one line, so that
+    // painting and sizing them costs the same whatever the file holds.
+    table->setItemDelegate(new BoundedTextDelegate(table));
+    table->setWordWrap(false);
+    table->setTextElideMode(Qt::ElideRight);
     table->setMinimumHeight(tableMinimumHeight);
     table->setMaximumHeight(tableMaximumHeight);
     bodyLayout->addWidget(table);

@@ -1,6 +1,7 @@
 #include "ui/ExtractionFlow.h"
 
 #include "disc/DiscImage.h"
+#include "disc/DiscMessages.h"
 #include "disc/Extraction.h"
 #include "paths/GameDataLayout.h"
 
@@ -63,7 +64,7 @@ void ExtractionFlow::run(const QString& image, QPushButton* trigger,
     QWidget* window = page->window();
     const DiscInfo disc = inspectDiscImage(image);
     if (!disc.usable) {
-        QMessageBox::warning(window, tr("Extract Files"), disc.message);
+        QMessageBox::warning(window, tr("Extract Files"), translatedDiscMessage(disc.message));
         return;
     }
     const QString destination = chooseDestination(disc.gameId, disc.totalBytes, useFolder);
@@ -146,7 +147,7 @@ void ExtractionFlow::run(const QString& image, QPushButton* trigger,
         QMessageBox::critical(window, tr("Extract Files"),
                               tr("The game's files could not be extracted, and nothing was left "
                                  "behind.\n\n%1")
-                                  .arg(message));
+                                  .arg(translatedDiscMessage(message)));
         return;
     }
     if (result == ExtractResult::Done) {

@@ -1,11 +1,14 @@
 #include "WindowTestSupport.h"
 #include "ui/MainWindow.h"
 
+#include <QHelpEvent>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyledItemDelegate>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QToolButton>
+#include <QToolTip>
 #include <QtTest>
 
 namespace {
@@ -13,6 +16,30 @@ namespace {
 enum Column { SettingColumn, ValueColumn, StateColumn };
 
 using Rows = QList<QStringList>;
+
+// A value a megabyte long, in UTF-8 with characters of every length, as a pasted blob would be.
+QByteArray megabyteValue() {
+    const QByteArray piece = "C:/Mods/Caf\xc3\xa9 \xe2\x82\xac \xf0\x9f\x98\x80 stadium-42 ";
+    QByteArray value;
+    while (value.size() < 1024 * 1024)
+        value += piece;
+    return value.trimmed();
+}
+
+// What a cell shows of its text, as its delegate paints it.
+QString shownText(const QTableWidget* table, int row, int column) {
+    const QModelIndex index = table->model()->index(row, column);
+    const auto* delegate = qobject_cast<QStyledItemDelegate*>(table->itemDelegateForIndex(index));
+    return delegate ? delegate->displayText(index.data(), table->locale()) : QString();
+}
+
+// The tool tip that hovering over a cell shows; empty when it shows none.
+QString toolTipOver(QTableWidget* table, int row, int column) {
+    const QRect cell = table->visualItemRect(table->item(row, column));
+    QHelpEvent event(QEvent::ToolTip, cell.center(), table->viewport()->mapToGlobal(cell.center()));
+    const bool shown = QCoreApplication::sendEvent(table->viewport(), &event) && event.isAccepted();
+    return shown ? QToolTip::text() : QString();
+}
 
 // The Advanced section of a window loaded from `bytes`, and the means to edit it as a player.
 class Advanced {
@@ -101,6 +128,9 @@ private slots:
     void removeWithoutACurrentRowDoesNothing();
     void onlyThePlayersEditsMarkTheWindowChanged();
     void aDoublyPrefixedKeyIsWrittenThroughItsOwnKey();
+    void aLongValueIsShownCut();
+    void aLongValueSurvivesTheTable_data();
+    void aLongValueSurvivesTheTable();
 
 private:
     QString iniPath() const { return folder->filePath(QStringLiteral("pelltide.ini")); }
@@ -235,6 +265,83 @@ void AdvancedSectionTest::aDoublyPrefixedKeyIsWrittenThroughItsOwnKey() {
     advanced.table->setCurrentCell(advanced.rowOf(QStringLiteral("pelltide_x")), ValueColumn);
     advanced.clickButton(QStringLiteral("advancedRemove"));
     QCOMPARE(advanced.save(), QByteArray("[debug]\nx = 1\n"));
+}
+
+void AdvancedSectionTest::aLongValueIsShownCut() {
+    const QByteArray value = megabyteValue();
+    const QByteArray longKey(100000, 'k');
+    Advanced advanced(iniPath(), "[mods]\nblob = " + value + "\n" + longKey +
+                                     " = 1\n# hint = " + value + "\n");
+    advanced.open();
+    QTableWidget* table = advanced.table;
+    const QString text = QString::fromUtf8(value);
+    QCOMPARE(table->item(0, ValueColumn)->text(), text);
+    QVERIFY(!table->wordWrap());
+
+    // A part of the value on one line, marked as cut.
+    const QString shown = shownText(table, 0, ValueColumn);
+    QVERIFY(shown.size() <= 1001);
+    QVERIFY(shown.endsWith(QChar(0x2026)));
+    QVERIFY(text.startsWith(shown.chopped(1)));
+    QVERIFY(shownText(table, 1, SettingColumn).size() <= 1001);
+    QVERIFY(shownText(table, 2, StateColumn).size() <= 1001);
+    // The key column, sized to its contents, leaves the value most of the width.
+    QVERIFY(table->columnWidth(SettingColumn) < table->viewport()->width() / 2);
+
+    // Tool tips over the value, the key and the state that suggests the value hold a bounded
+    // part of them, in lines.
+    const QList<QPair<int, int>> longCells{{0, ValueColumn}, {1, SettingColumn}, {2, StateColumn}};
+    for (const auto& [row, column] : longCells) {
+        const QString tip = toolTipOver(table, row, column);
+        QVERIFY2(!tip.isEmpty() && tip.size() < 700, qPrintable(QString::number(tip.size())));
+        QVERIFY(tip.endsWith(QChar(0x2026)));
+        for (const QString& line : tip.split(QLatin1Char('\n')))
+            QVERIFY(line.size() <= 81);
+        QVERIFY(tip.contains(column == SettingColumn ? QStringLiteral("kkkk")
+                                                     : QStringLiteral("Café € 😀")));
+    }
+    // A value that fits its cell has no tool tip.
+    advanced.setValue(QStringLiteral("blob"), QStringLiteral("short"));
+    QCOMPARE(toolTipOver(table, 0, ValueColumn), QString());
+}
+
+void AdvancedSectionTest::aLongValueSurvivesTheTable_data() {
+    QTest::addColumn<QString>("edit");
+    QTest::addColumn<QByteArray>("savedValue");
+    const QByteArray value = megabyteValue();
+    QTest::newRow("untouched") << "none" << value;
+    QTest::newRow("cell text set") << "set"
+                                   << "new " + value;
+    QTest::newRow("editor closed without a change") << "editor" << value;
+    QTest::newRow("typed at the end in the editor") << "type" << value + "!";
+}
+
+void AdvancedSectionTest::aLongValueSurvivesTheTable() {
+    QFETCH(QString, edit);
+    QFETCH(QByteArray, savedValue);
+    const QByteArray value = megabyteValue();
+    const QByteArray around = "[mods]\nfoo = 1\n";
+    Advanced advanced(iniPath(), around + "blob =  " + value + "\r\nbar = 2\n");
+    advanced.open();
+    const int row = advanced.rowOf(QStringLiteral("blob"));
+    if (edit == QLatin1String("set")) {
+        advanced.setValue(QStringLiteral("blob"), QString::fromUtf8(savedValue));
+    } else if (edit != QLatin1String("none")) {
+        advanced.table->editItem(advanced.table->item(row, ValueColumn));
+        auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        QVERIFY(editor);
+        QCOMPARE(editor->text().size(), QString::fromUtf8(value).size());
+        if (edit == QLatin1String("type")) {
+            QTest::keyClick(editor, Qt::Key_End);
+            QTest::keyClick(editor, Qt::Key_Exclam);
+        }
+        QTest::keyClick(editor, Qt::Key_Return);
+        QCoreApplication::processEvents();
+    }
+    // An untouched line keeps its spacing and ending; a changed one is written anew.
+    const QByteArray line =
+        savedValue == value ? "blob =  " + value + "\r\n" : "blob =  " + savedValue + "\r\n";
+    QCOMPARE(advanced.save(), around + line + "bar = 2\n");
 }
 
 QTEST_MAIN(AdvancedSectionTest)

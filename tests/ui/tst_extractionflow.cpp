@@ -1,6 +1,7 @@
 #include "app/DialogAnswerer.h"
 #include "disc/DiscImage.h"
 #include "disc/DiscImageBuilder.h"
+#include "disc/DiscMessages.h"
 #include "disc/Extraction.h"
 #include "disc/ExtractionPlaces.h"
 #include "ui/GameFolderFixtures.h"
@@ -16,6 +17,7 @@
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTranslator>
 #include <QtTest>
 #include <algorithm>
 
@@ -72,6 +74,7 @@ private slots:
     void choosingAnotherFolderCanBeCancelled();
     void cancellingTheQuestionExtractsNothing();
     void aFailedExtractionSaysWhy();
+    void anImageDamagedSinceItWasChosenStopsAtOnce_data();
     void anImageDamagedSinceItWasChosenStopsAtOnce();
     void cancelStopsTheExtraction_data();
     void cancelStopsTheExtraction();
@@ -331,16 +334,33 @@ void ExtractionFlowTest::aFailedExtractionSaysWhy() {
     QVERIFY(extractButtonOf(*window)->isEnabled());
 }
 
+void ExtractionFlowTest::anImageDamagedSinceItWasChosenStopsAtOnce_data() {
+    QTest::addColumn<bool>("german");
+    QTest::newRow("in English") << false;
+    QTest::newRow("in German") << true;
+}
+
 void ExtractionFlowTest::anImageDamagedSinceItWasChosenStopsAtOnce() {
+    QFETCH(bool, german);
     const QString image = scratch->filePath(QStringLiteral("game.iso"));
     QVERIFY(copyFile(testData + QStringLiteral("/z7we.iso"), image));
     openWindow(image);
     QVERIFY(writeDamagedTableDisc(image));
-    const QString message = inspectDiscImage(image).message;
+    QString message = inspectDiscImage(image).message;
     QVERIFY(!message.isEmpty());
 
+    // The reader's message, in the player's language.
+    QTranslator translator;
+    if (german) {
+        QVERIFY(translator.load(QStringLiteral(":/i18n/pelltide-settings_de.qm")));
+        QCoreApplication::installTranslator(&translator);
+        const QString english = message;
+        message = translatedDiscMessage(english);
+        QVERIFY(message != english);
+    }
     DialogAnswerer answerer(window.get());
     extractButtonOf(*window)->click();
+    QCoreApplication::removeTranslator(&translator);
 
     QCOMPARE(answerer.messages, QStringList{message});
     QCOMPARE(answerer.icons[0], QMessageBox::Warning);

@@ -1,5 +1,6 @@
 #include "app/DialogAnswerer.h"
 #include "disc/DiscImage.h"
+#include "disc/DiscMessages.h"
 #include "paths/AppPaths.h"
 #include "ui/GameFolderFixtures.h"
 #include "ui/GameTabWidgets.h"
@@ -11,10 +12,12 @@
 #include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QToolButton>
+#include <QTranslator>
 #include <QtTest>
 
 namespace {
@@ -71,6 +74,7 @@ private slots:
     void overlayRow_data();
     void overlayRow();
     void advancedSectionStaysLast();
+    void discRefusalInThePlayersLanguage();
 
 private:
     BesideTheGame beside;
@@ -355,6 +359,42 @@ void GameTabTest::advancedSectionStaysLast() {
     for (const char* key : {"data", "textures", "texture_pack", "texture_dump", "language",
                             "unlock_all", "discord", "overlay"})
         QVERIFY2(window.setControlValue(QLatin1String(key), QString()), key);
+}
+
+void GameTabTest::discRefusalInThePlayersLanguage() {
+    const QString image = testData + QStringLiteral("/z7we.rvz");
+    const QString english = inspectDiscImage(image).message;
+    QVERIFY(english.startsWith(
+        QStringLiteral("That is a .rvz disc image, which this port cannot read.\n")));
+
+    QTranslator german;
+    QVERIFY(german.load(QStringLiteral(":/i18n/pelltide-settings_de.qm")));
+    QCoreApplication::installTranslator(&german);
+    QString shown;
+    {
+        MainWindow window;
+        QTemporaryDir folder;
+        window.loadFile(folder.filePath(QStringLiteral("pelltide.ini")));
+        dataLineEdit(window)->setText(image);
+        shown = dataStatusLabel(window)->text();
+    }
+    const QString translated = translatedDiscMessage(english);
+    QCoreApplication::removeTranslator(&german);
+    QVERIFY2(shown.startsWith(QStringLiteral(
+                 "✗ Das ist ein .rvz-Disc-Image, das dieser Port nicht lesen kann.\n")),
+             qPrintable(shown));
+    QCOMPARE(shown, QStringLiteral("✗ ") + translated);
+
+    // The console keeps the reader's English, whatever the language.
+    QProcess inspect;
+    inspect.start(
+        QStringLiteral(PELLTIDE_SETTINGS_BINARY),
+        {QStringLiteral("--inspect"), image, QStringLiteral("--lang"), QStringLiteral("de")});
+    QVERIFY(inspect.waitForFinished(60000));
+    QCOMPARE(inspect.exitCode(), 1);
+    QCOMPARE(QString::fromUtf8(inspect.readAllStandardOutput()),
+             QStringLiteral("image:   ") + QDir::toNativeSeparators(image) +
+                 QStringLiteral("\nNOT USABLE: ") + english + QLatin1Char('\n'));
 }
 
 QTEST_MAIN(GameTabTest)

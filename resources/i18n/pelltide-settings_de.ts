@@ -310,11 +310,12 @@ There is nothing here to press because Qt has no controller API. Run the
 game with the pad probe switched on to see the bindings that are actually
 in force, which is also the answer to &quot;what are my controls&quot;.</source>
         <translation>Die Namen stammen von SDL und bezeichnen Positionen auf SDLs Modell
-eines Controllers, nicht die Aufdrucke Ihres eigenen Controllers: `a`
-ist auf jedem Pad die untere Aktionstaste, egal wie sie beschriftet ist.
+eines Controllers, nicht die Aufdrucke Ihres eigenen Controllers:
+`a` ist auf jedem Controller die untere Aktionstaste, egal wie sie
+beschriftet ist.
 
 Hier gibt es nichts zu drücken, weil Qt keine Controller-Schnittstelle
-hat. Starten Sie das Spiel mit eingeschaltetem Pad-Test, um die
+hat. Starten Sie das Spiel mit eingeschaltetem Controller-Test, um die
 tatsächlich wirksamen Belegungen zu sehen. Das beantwortet auch die
 Frage „Wie ist meine Steuerung belegt?“.</translation>
     </message>
@@ -340,7 +341,7 @@ Frage „Wie ist meine Steuerung belegt?“.</translation>
     </message>
     <message>
         <source>%1 (not on this computer)</source>
-        <translation>%1 (nicht auf diesem PC)</translation>
+        <translation>%1 (nicht auf diesem Computer)</translation>
     </message>
     <message>
         <source>%1 (experimental)</source>
@@ -488,7 +489,7 @@ Sie belegen %2 MB. Das Image selbst wird nicht verändert.</translation>
     </message>
     <message>
         <source>The menu opens as soon as the game starts. F1 opens and closes it while you play.</source>
-        <translation>Das Menü öffnet sich gleich beim Spielstart. Im Spiel öffnet und schließt F1 es.</translation>
+        <translation>Das Menü öffnet sich gleich beim Spielstart. Während des Spiels öffnen und schließen Sie es mit F1.</translation>
     </message>
     <message>
         <source>Found automatically</source>
@@ -624,7 +625,7 @@ Sie belegen %2 MB. Das Image selbst wird nicht verändert.</translation>
     </message>
     <message>
         <source>Reset to Defaults</source>
-        <translation>Standardwerte</translation>
+        <translation>Standard wiederherstellen</translation>
     </message>
     <message>
         <source>Revert</source>
@@ -919,7 +920,7 @@ abgelehnt.</translation>
     </message>
     <message>
         <source>Off (as the console)</source>
-        <translation>Aus (wie die Konsole)</translation>
+        <translation>Aus (wie auf der Konsole)</translation>
     </message>
     <message>
         <source>2x</source>
@@ -1023,7 +1024,7 @@ abgelehnt.</translation>
     </message>
     <message>
         <source>Pause when you click away from the game</source>
-        <translation>Pausieren, wenn Sie woandershin klicken</translation>
+        <translation>Pausieren, wenn das Spiel im Hintergrund ist</translation>
     </message>
     <message>
         <source>Suspends the game when the window loses focus, rather than letting it run in the background.</source>
@@ -1175,7 +1176,7 @@ abgelehnt.</translation>
     </message>
     <message>
         <source>Installs the keyboard as a controller. Turn it off to free the keys if you only play on a pad.</source>
-        <translation>Richtet die Tastatur als Controller ein. Schalten Sie dies aus, um die Tasten freizugeben, wenn Sie nur mit Gamepad spielen.</translation>
+        <translation>Richtet die Tastatur als Controller ein. Schalten Sie dies aus, um die Tasten freizugeben, wenn Sie nur mit Controller spielen.</translation>
     </message>
     <message>
         <source>Button prompts</source>
@@ -1251,7 +1252,7 @@ abgelehnt.</translation>
     </message>
     <message>
         <source>Force feedback on tackles, saves and goals.</source>
-        <translation>Force-Feedback bei Zweikämpfen, Paraden und Toren.</translation>
+        <translation>Vibration bei Zweikämpfen, Paraden und Toren.</translation>
     </message>
     <message>
         <source>Rumble strength</source>
@@ -1259,7 +1260,7 @@ abgelehnt.</translation>
     </message>
     <message>
         <source>Force feedback intensity, from a faint buzz to the full motor.</source>
-        <translation>Stärke des Force-Feedbacks, von leichtem Summen bis zur vollen Motorkraft.</translation>
+        <translation>Stärke der Vibration, von leichtem Summen bis zur vollen Motorkraft.</translation>
     </message>
 </context>
 </TS>

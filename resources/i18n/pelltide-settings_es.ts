@@ -52,7 +52,7 @@
     </message>
     <message>
         <source>The image names a file &quot;%1&quot;, which cannot be written safely. No copy of this game has one; the image is damaged or has been altered.</source>
-        <translation>La imagen contiene un archivo llamado &quot;%1&quot; que no se puede escribir de forma segura. Ninguna copia de este juego lo tiene: la imagen está dañada o ha sido modificada.</translation>
+        <translation>La imagen contiene un archivo llamado «%1» que no se puede escribir de forma segura. Ninguna copia de este juego lo tiene: la imagen está dañada o ha sido modificada.</translation>
     </message>
     <message>
         <source>There is not enough free space there: the game&apos;s files need %1 MB and the drive has %2 MB free.</source>
@@ -316,7 +316,7 @@ frontal inferior de cualquier mando, esté donde esté su etiqueta.
 Aquí no hay nada que pulsar porque Qt no tiene una API para mandos.
 Ejecute el juego con el diagnóstico de mandos activado para ver las
 asignaciones que están realmente en vigor, que es también la respuesta
-a &quot;¿cuáles son mis controles?&quot;.</translation>
+a «¿cuáles son mis controles?».</translation>
     </message>
     <message>
         <source>%1 (from the file)</source>
@@ -628,7 +628,7 @@ Ocupan %2 MB. La imagen en sí no se modifica.</translation>
     </message>
     <message>
         <source>Revert</source>
-        <translation>Revertir</translation>
+        <translation>Descartar</translation>
     </message>
     <message>
         <source>Save</source>
@@ -676,7 +676,7 @@ Reload it to keep what that program wrote (your changes here are dropped), or ov
 Anything under Advanced is left alone: those are not this window&apos;s to reset. Nothing is written until you press Save.</source>
         <translation>¿Devolver todos los ajustes de esta ventana a sus valores originales?
 
-Lo que hay en Avanzado no se modifica: no le corresponde a esta ventana restablecerlo. No se escribe nada hasta que pulse Guardar.</translation>
+Lo que hay en «Avanzado» no se modifica: no le corresponde a esta ventana restablecerlo. No se escribe nada hasta que pulse «Guardar».</translation>
     </message>
     <message>
         <source>Save and start %1.</source>
@@ -704,7 +704,7 @@ Lo que hay en Avanzado no se modifica: no le corresponde a esta ventana restable
     </message>
     <message>
         <source>This copy is the %1 release, which has one language of its own.</source>
-        <translation>Esta copia es la versión %1, que tiene un único idioma propio.</translation>
+        <translation>Esta copia es la versión %1, que solo incluye un idioma.</translation>
     </message>
     <message>
         <source>American</source>
@@ -851,7 +851,7 @@ izquierda de los teclados europeos, se rechazan.</translation>
     </message>
     <message>
         <source>Shoulders and Start</source>
-        <translation>Gatillos y Start</translation>
+        <translation>Botones L, R, Z y Start</translation>
     </message>
     <message>
         <source>D-pad</source>
@@ -891,7 +891,7 @@ izquierda de los teclados europeos, se rechazan.</translation>
     </message>
     <message>
         <source>The resolution the game renders at, independent of your window size. Higher is sharper and costs graphics performance.</source>
-        <translation>La resolución a la que renderiza el juego, independiente del tamaño de la ventana. Cuanto más alta, más nítida, pero consume más rendimiento gráfico.</translation>
+        <translation>La resolución a la que renderiza el juego, independiente del tamaño de la ventana. Cuanto más alta, más nítida, pero exige más a la tarjeta gráfica.</translation>
     </message>
     <message>
         <source>Anti-aliasing</source>
@@ -899,7 +899,7 @@ izquierda de los teclados europeos, se rechazan.</translation>
     </message>
     <message>
         <source>Multisampling, which smooths the stepped edges on high-contrast lines like the goal net. Costs some graphics performance.</source>
-        <translation>Multimuestreo, que suaviza los bordes dentados de las líneas de alto contraste, como la red de la portería. Consume algo de rendimiento gráfico.</translation>
+        <translation>Multimuestreo, que suaviza los bordes dentados de las líneas de alto contraste, como la red de la portería. Afecta algo al rendimiento.</translation>
     </message>
     <message>
         <source>Off</source>
@@ -919,7 +919,7 @@ izquierda de los teclados europeos, se rechazan.</translation>
     </message>
     <message>
         <source>Off (as the console)</source>
-        <translation>Desactivado (como la consola)</translation>
+        <translation>Desactivado (como en la consola)</translation>
     </message>
     <message>
         <source>2x</source>
@@ -959,7 +959,7 @@ izquierda de los teclados europeos, se rechazan.</translation>
     </message>
     <message>
         <source>Relaxed (more responsive)</source>
-        <translation>Relajada (menos latencia)</translation>
+        <translation>Adaptativa (menos latencia)</translation>
     </message>
     <message>
         <source>Aspect ratio</source>
@@ -967,7 +967,7 @@ izquierda de los teclados europeos, se rechazan.</translation>
     </message>
     <message>
         <source>The aspect ratio the game renders for. Leave it following the window unless the image looks stretched.</source>
-        <translation>La relación de aspecto para la que renderiza el juego. Déjela igual que la ventana salvo que la imagen se vea estirada.</translation>
+        <translation>La relación de aspecto para la que renderiza el juego. Déjela en «Igual que la ventana» salvo que la imagen se vea estirada.</translation>
     </message>
     <message>
         <source>Graphics API</source>
@@ -975,7 +975,7 @@ izquierda de los teclados europeos, se rechazan.</translation>
     </message>
     <message>
         <source>Which graphics API the game renders through. Automatic picks the right one for your system; change it only to work around a driver problem.</source>
-        <translation>La API gráfica con la que renderiza el juego. Automática elige la adecuada para su sistema; cámbiela solo para sortear un problema de controladores.</translation>
+        <translation>La API gráfica con la que renderiza el juego. «Automática» elige la adecuada para su sistema; cámbiela solo para sortear un problema de controladores.</translation>
     </message>
     <message>
         <source>Automatic (recommended)</source>
@@ -1175,7 +1175,7 @@ izquierda de los teclados europeos, se rechazan.</translation>
     </message>
     <message>
         <source>Installs the keyboard as a controller. Turn it off to free the keys if you only play on a pad.</source>
-        <translation>Instala el teclado como un mando. Desactívelo para liberar las teclas si solo juega con mando.</translation>
+        <translation>Usa el teclado como mando. Desactívelo para liberar las teclas si solo juega con mando.</translation>
     </message>
     <message>
         <source>Button prompts</source>

@@ -52,7 +52,7 @@
     </message>
     <message>
         <source>The image names a file &quot;%1&quot;, which cannot be written safely. No copy of this game has one; the image is damaged or has been altered.</source>
-        <translation>L&apos;image contient un fichier nommé &quot;%1&quot;, qui ne peut pas être écrit sans risque. Aucun exemplaire de ce jeu n&apos;en contient ; l&apos;image est endommagée ou a été modifiée.</translation>
+        <translation>L&apos;image contient un fichier nommé « %1 », qui ne peut pas être écrit sans risque. Aucun exemplaire de ce jeu n&apos;en contient ; l&apos;image est endommagée ou a été modifiée.</translation>
     </message>
     <message>
         <source>There is not enough free space there: the game&apos;s files need %1 MB and the drive has %2 MB free.</source>
@@ -314,10 +314,10 @@ de SDL, et non ce qui est imprimé sur votre propre manette : `a` est
 le bouton d&apos;action du bas sur toutes les manettes, quelle que soit son
 étiquette.
 
-Il n&apos;y a rien à presser ici, car Qt n&apos;a pas d&apos;API pour les manettes.
-Lancez le jeu avec le diagnostic de manette activé pour voir les
-affectations réellement en vigueur : c&apos;est aussi la réponse à la
-question « quelles sont mes commandes ? »</translation>
+Il n&apos;y a rien sur quoi appuyer ici, car Qt n&apos;a pas d&apos;API pour les
+manettes. Lancez le jeu avec le diagnostic de manette activé pour voir
+les affectations réellement en vigueur : c&apos;est aussi la réponse
+à la question « quelles sont mes commandes ? »</translation>
     </message>
     <message>
         <source>%1 (from the file)</source>
@@ -497,7 +497,7 @@ Ils occupent %2 Mo. L&apos;image elle-même n&apos;est pas modifiée.</translat
     </message>
     <message>
         <source>Disc Image…</source>
-        <translation>Image…</translation>
+        <translation>Image disque…</translation>
     </message>
     <message>
         <source>Play straight from your disc image.</source>
@@ -629,7 +629,7 @@ Ils occupent %2 Mo. L&apos;image elle-même n&apos;est pas modifiée.</translat
     </message>
     <message>
         <source>Revert</source>
-        <translation>Annuler les modifications</translation>
+        <translation>Recharger</translation>
     </message>
     <message>
         <source>Save</source>
@@ -853,7 +853,7 @@ européens, sont refusées.</translation>
     </message>
     <message>
         <source>Shoulders and Start</source>
-        <translation>Gâchettes et Start</translation>
+        <translation>Boutons L, R, Z et Start</translation>
     </message>
     <message>
         <source>D-pad</source>
@@ -893,7 +893,7 @@ européens, sont refusées.</translation>
     </message>
     <message>
         <source>The resolution the game renders at, independent of your window size. Higher is sharper and costs graphics performance.</source>
-        <translation>La résolution à laquelle le jeu calcule l&apos;image, indépendamment de la taille de la fenêtre. Plus elle est élevée, plus l&apos;image est nette, au prix de performances graphiques.</translation>
+        <translation>La résolution à laquelle le jeu calcule l&apos;image, indépendamment de la taille de la fenêtre. Plus elle est élevée, plus l&apos;image est nette, mais plus les performances baissent.</translation>
     </message>
     <message>
         <source>Anti-aliasing</source>
@@ -901,7 +901,7 @@ européens, sont refusées.</translation>
     </message>
     <message>
         <source>Multisampling, which smooths the stepped edges on high-contrast lines like the goal net. Costs some graphics performance.</source>
-        <translation>Multiéchantillonnage, qui lisse les bords en escalier des lignes très contrastées, comme les filets des buts. Coûte un peu de performances graphiques.</translation>
+        <translation>Multiéchantillonnage, qui lisse les bords en escalier des lignes très contrastées, comme les filets des buts. Légère baisse des performances.</translation>
     </message>
     <message>
         <source>Off</source>
@@ -917,11 +917,11 @@ européens, sont refusées.</translation>
     </message>
     <message>
         <source>Anisotropic filtering, which keeps textures sharp at grazing angles, so the far half of the pitch keeps its grain. Nearly free.</source>
-        <translation>Filtrage anisotrope, qui garde les textures nettes sous un angle rasant : la moitié éloignée du terrain conserve son grain. Quasiment sans coût.</translation>
+        <translation>Filtrage anisotrope, qui garde les textures nettes sous un angle rasant : la moitié éloignée du terrain conserve son grain. Quasiment sans effet sur les performances.</translation>
     </message>
     <message>
         <source>Off (as the console)</source>
-        <translation>Désactivé (comme la console)</translation>
+        <translation>Désactivé (comme sur la console)</translation>
     </message>
     <message>
         <source>2x</source>
@@ -961,7 +961,7 @@ européens, sont refusées.</translation>
     </message>
     <message>
         <source>Relaxed (more responsive)</source>
-        <translation>Souple (jeu plus réactif)</translation>
+        <translation>Adaptative (latence réduite)</translation>
     </message>
     <message>
         <source>Aspect ratio</source>
@@ -981,7 +981,7 @@ européens, sont refusées.</translation>
     </message>
     <message>
         <source>Automatic (recommended)</source>
-        <translation>Automatique (recommandé)</translation>
+        <translation>Automatique (recommandée)</translation>
     </message>
     <message>
         <source>Direct3D 12</source>
@@ -1037,7 +1037,7 @@ européens, sont refusées.</translation>
     </message>
     <message>
         <source>Play music and sound effects</source>
-        <translation>Jouer la musique et les effets sonores</translation>
+        <translation>Activer la musique et les effets sonores</translation>
     </message>
     <message>
         <source>Music and sound effects. On by default.</source>
@@ -1053,7 +1053,7 @@ européens, sont refusées.</translation>
     </message>
     <message>
         <source>Writes a diagnostic report on the mixer when the game exits, to attach to a bug report.</source>
-        <translation>Écrit un rapport de diagnostic du mixeur audio à la fermeture du jeu, à joindre à un signalement de bug.</translation>
+        <translation>Écrit un rapport de diagnostic du mélangeur audio à la fermeture du jeu, à joindre à un signalement de bug.</translation>
     </message>
     <message>
         <source>Game disc</source>
@@ -1137,7 +1137,7 @@ européens, sont refusées.</translation>
     </message>
     <message>
         <source>Unlock every stadium, team and cup</source>
-        <translation>Débloquer stades, équipes et coupes</translation>
+        <translation>Débloquer tous les stades, équipes et coupes</translation>
     </message>
     <message>
         <source>Makes every stadium, team and cup mode available without earning them first.</source>
@@ -1253,7 +1253,7 @@ européens, sont refusées.</translation>
     </message>
     <message>
         <source>Force feedback on tackles, saves and goals.</source>
-        <translation>Retour de force lors des tacles, des arrêts et des buts.</translation>
+        <translation>Vibrations lors des tacles, des arrêts et des buts.</translation>
     </message>
     <message>
         <source>Rumble strength</source>
@@ -1261,7 +1261,7 @@ européens, sont refusées.</translation>
     </message>
     <message>
         <source>Force feedback intensity, from a faint buzz to the full motor.</source>
-        <translation>Intensité du retour de force, d&apos;un léger frémissement à la pleine puissance du moteur.</translation>
+        <translation>Intensité des vibrations, d&apos;un léger frémissement à la pleine puissance du moteur.</translation>
     </message>
 </context>
 </TS>

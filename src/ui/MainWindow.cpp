@@ -116,10 +116,11 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
 
     updatePlayButton();
 
-    adjustSize();
+    // As wide as the widest page asks, so that no page scrolls sideways, but within the screen;
+    // adjustSize() would stop at two thirds of a small screen.
     const QMargins frame = frameAllowance();
     const int room = availableArea().width() - frame.left() - frame.right();
-    resize(std::min(std::max(width(), minimumWindowWidth), room), height());
+    resize(std::min(std::max(sizeHint().width(), minimumWindowWidth), room), sizeHint().height());
     fitHeightToContent();
 }
 

@@ -3,6 +3,7 @@
 #include <QFormLayout>
 #include <QFrame>
 #include <QLabel>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
 namespace {
@@ -27,7 +28,11 @@ public:
         if (!widget())
             return QScrollArea::sizeHint();
         const int frame = 2 * frameWidth();
-        return widget()->sizeHint() + QSize(frame, frame);
+        // A page is never laid out narrower than its minimum, so the area asks for at least
+        // that much, and for room beside it for the vertical scroll bar that a page growing
+        // taller (Advanced opened, a smaller screen) shows: less would scroll sideways too.
+        const QSize page = widget()->sizeHint().expandedTo(widget()->minimumSizeHint());
+        return page + QSize(frame + verticalScrollBar()->sizeHint().width(), frame);
     }
 
     QSize minimumSizeHint() const override { return smallestPage; }

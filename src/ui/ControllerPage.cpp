@@ -169,8 +169,9 @@ void ControllerPage::showBindingsInDrawing() {
     drawing->setBindings(sdlNameByBindingKey);
 }
 
-// The window is watched from the first showing on: a minimised window need not hide its
-// pages, yet nothing should be polled while it is minimised.
+// Qt hides a minimised window's widgets, but shows them again when the system reports the
+// minimised window exposed, and then sends no show event when it is restored; so the window's
+// state is watched too, from the page's first showing on.
 void ControllerPage::showEvent(QShowEvent* event) {
     SettingsPage::showEvent(event);
     if (!watchingWindow) {

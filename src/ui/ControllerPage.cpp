@@ -17,13 +17,9 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QVBoxLayout>
 #include <cmath>
 
 namespace {
-
-// The status line stands apart from the Buttons heading under it.
-constexpr QMargins statusMargins(0, 0, 0, 6);
 
 constexpr int bindingMinimumWidth = 140;
 constexpr int bindingMaximumWidth = 180;
@@ -83,9 +79,8 @@ void followNumber(SliderField* slider, const std::function<void(double)>& apply)
 
 ControllerPage::ControllerPage(PageHost& host)
     : host(host), monitor(new PadMonitor(this)), drawing(new PadDrawing) {
-    addPadStatus();
     SettingBinder binder(host, *this);
-    addSection(tr("Buttons"));
+    addSection(tr("Buttons"), makePadStatus());
     QGridLayout* groups = addBindingGroups<QComboBox>(
         binder, *this, controllerPageNote(), controllerGroups, controllerBindings(),
         [this](const Binding& binding) { return makeButtonChoice(binding); },
@@ -107,19 +102,17 @@ ControllerPage::ControllerPage(PageHost& host)
     connect(resetButton, &QPushButton::clicked, this, &ControllerPage::reset);
 }
 
-// The names come from SDL and are shown as they are, so a name cannot pass for markup.
-void ControllerPage::addPadStatus() {
+// The connected controllers, at the right end of the page's first line. The names come from
+// SDL and are shown as they are, so a name cannot pass for markup.
+QLabel* ControllerPage::makePadStatus() {
     auto* status = new QLabel(padConnectionText(monitor->padNames()));
     status->setObjectName(QStringLiteral("padStatus"));
     status->setTextFormat(Qt::PlainText);
     status->setWordWrap(true);
+    status->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     connect(monitor, &PadMonitor::padsChanged, status,
             [status](const QStringList& names) { status->setText(padConnectionText(names)); });
-    auto* row = new QWidget;
-    auto* layout = new QVBoxLayout(row);
-    layout->setContentsMargins(statusMargins);
-    layout->addWidget(status);
-    addWideRow(row);
+    return status;
 }
 
 // SDL's names are its own words and stay untranslated; Press… beside the drop-down picks one

@@ -10,6 +10,7 @@ class PadDrawing;
 class PadMonitor;
 class PageHost;
 class QComboBox;
+class QLabel;
 class SettingBinder;
 class SliderField;
 struct Binding;
@@ -30,7 +31,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void addPadStatus();
+    QLabel* makePadStatus();
     QComboBox* makeButtonChoice(const Binding& binding);
     void addStickAndRumbleRows(SettingBinder& binder);
     void showBindingsInDrawing();

@@ -302,24 +302,6 @@ Die PSP nutzt ein anderes Format mit derselben Kennung aus vier Buchstaben. Konv
         <translation>Wählen Sie für jede GameCube-Taste, welche Taste Ihres Controllers sie auslösen soll.</translation>
     </message>
     <message>
-        <source>The names are SDL&apos;s, and they are positions on SDL&apos;s idea of a
-controller rather than whatever your own controller prints on itself:
-`a` is the bottom face button on every pad, wherever its label sits.
-
-There is nothing here to press because Qt has no controller API. Run the
-game with the pad probe switched on to see the bindings that are actually
-in force, which is also the answer to &quot;what are my controls&quot;.</source>
-        <translation>Die Namen stammen von SDL und bezeichnen Positionen auf SDLs Modell
-eines Controllers, nicht die Aufdrucke Ihres eigenen Controllers:
-`a` ist auf jedem Controller die untere Aktionstaste, egal wie sie
-beschriftet ist.
-
-Hier gibt es nichts zu drücken, weil Qt keine Controller-Schnittstelle
-hat. Starten Sie das Spiel mit eingeschaltetem Controller-Test, um die
-tatsächlich wirksamen Belegungen zu sehen. Das beantwortet auch die
-Frage „Wie ist meine Steuerung belegt?“.</translation>
-    </message>
-    <message>
         <source>%1 (from the file)</source>
         <translation>%1 (aus der Datei)</translation>
     </message>
@@ -782,6 +764,35 @@ abgelehnt.</translation>
         <translation>Der Ordner konnte in keinem Dateimanager geöffnet werden. Sie finden ihn hier:
 
 %1</translation>
+    </message>
+    <message>
+        <source>The names are SDL&apos;s, and they are positions on SDL&apos;s idea of a
+controller rather than whatever your own controller prints on itself:
+`a` is the bottom face button on every pad, wherever its label sits.
+
+Press… beside a drop-down takes the button from your own controller:
+click it, then press the button within five seconds, and SDL&apos;s name
+for it is chosen. Escape or a click elsewhere cancels.
+
+The drawing shows what the game will see of the controller you last
+used, with the settings on this page as they stand: a stick inside
+the dead zone stays grey, a trigger counts as pressed past its line,
+and each GameCube button lights up while the button bound to it is
+held.</source>
+        <translation>Die Namen stammen von SDL und bezeichnen Positionen auf SDLs Modell
+eines Controllers, nicht die Aufdrucke Ihres eigenen Controllers: `a`
+ist auf jedem Controller die untere Aktionstaste, egal wie sie beschriftet ist.
+
+„Drücken…“ neben einer Auswahlliste übernimmt die Taste von Ihrem
+eigenen Controller: Klicken Sie darauf und drücken Sie innerhalb von
+fünf Sekunden die gewünschte Taste, dann wird SDLs Name dafür gewählt.
+Esc oder ein Klick an eine andere Stelle bricht ab.
+
+Die Zeichnung zeigt, was das Spiel vom zuletzt benutzten Controller
+sieht, mit den Einstellungen dieser Seite, wie sie gerade stehen: Ein
+Stick innerhalb der Totzone bleibt grau, ein Trigger zählt ab seiner
+Markierung als gedrückt, und jede GameCube-Taste leuchtet, solange die
+ihr zugewiesene Taste gehalten wird.</translation>
     </message>
 </context>
 <context>

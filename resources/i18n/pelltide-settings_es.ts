@@ -302,23 +302,6 @@ La PSP usa otro formato con la misma firma de cuatro letras. Convierta la imagen
         <translation>Elija qué botón de su mando corresponde a cada botón de GameCube.</translation>
     </message>
     <message>
-        <source>The names are SDL&apos;s, and they are positions on SDL&apos;s idea of a
-controller rather than whatever your own controller prints on itself:
-`a` is the bottom face button on every pad, wherever its label sits.
-
-There is nothing here to press because Qt has no controller API. Run the
-game with the pad probe switched on to see the bindings that are actually
-in force, which is also the answer to &quot;what are my controls&quot;.</source>
-        <translation>Los nombres son los de SDL y son posiciones en el mando genérico que
-imagina SDL, no lo que lleve impreso su propio mando: `a` es el botón
-frontal inferior de cualquier mando, esté donde esté su etiqueta.
-
-Aquí no hay nada que pulsar porque Qt no tiene una API para mandos.
-Ejecute el juego con el diagnóstico de mandos activado para ver las
-asignaciones que están realmente en vigor, que es también la respuesta
-a «¿cuáles son mis controles?».</translation>
-    </message>
-    <message>
         <source>%1 (from the file)</source>
         <translation>%1 (del archivo)</translation>
     </message>
@@ -781,6 +764,34 @@ izquierda de los teclados europeos, se rechazan.</translation>
         <translation>No se pudo abrir la carpeta en un explorador de archivos. Está aquí:
 
 %1</translation>
+    </message>
+    <message>
+        <source>The names are SDL&apos;s, and they are positions on SDL&apos;s idea of a
+controller rather than whatever your own controller prints on itself:
+`a` is the bottom face button on every pad, wherever its label sits.
+
+Press… beside a drop-down takes the button from your own controller:
+click it, then press the button within five seconds, and SDL&apos;s name
+for it is chosen. Escape or a click elsewhere cancels.
+
+The drawing shows what the game will see of the controller you last
+used, with the settings on this page as they stand: a stick inside
+the dead zone stays grey, a trigger counts as pressed past its line,
+and each GameCube button lights up while the button bound to it is
+held.</source>
+        <translation>Los nombres son los de SDL y son posiciones en el mando genérico que
+imagina SDL, no lo que lleve impreso su propio mando: `a` es el botón
+frontal inferior de cualquier mando, esté donde esté su etiqueta.
+
+«Pulsar…», junto a cada lista, toma el botón de su propio mando: haga
+clic en él y pulse el botón que quiera antes de cinco segundos, y se
+elegirá el nombre que le da SDL. Esc o un clic en otro sitio lo cancela.
+
+El dibujo muestra lo que el juego verá del último mando que ha usado,
+con los ajustes de esta página tal como están: una palanca dentro de la
+zona muerta se queda en gris, un gatillo cuenta como pulsado al pasar
+su línea, y cada botón de GameCube se ilumina mientras mantenga pulsado
+el botón asignado a él.</translation>
     </message>
 </context>
 <context>

@@ -302,24 +302,6 @@ La PSP utilise un autre format avec la même signature de quatre lettres. Conver
         <translation>Choisissez, pour chaque bouton GameCube, le bouton correspondant de votre manette.</translation>
     </message>
     <message>
-        <source>The names are SDL&apos;s, and they are positions on SDL&apos;s idea of a
-controller rather than whatever your own controller prints on itself:
-`a` is the bottom face button on every pad, wherever its label sits.
-
-There is nothing here to press because Qt has no controller API. Run the
-game with the pad probe switched on to see the bindings that are actually
-in force, which is also the answer to &quot;what are my controls&quot;.</source>
-        <translation>Ces noms sont ceux de SDL et désignent des positions sur la manette type
-de SDL, et non ce qui est imprimé sur votre propre manette : `a` est
-le bouton d&apos;action du bas sur toutes les manettes, quelle que soit son
-étiquette.
-
-Il n&apos;y a rien sur quoi appuyer ici, car Qt n&apos;a pas d&apos;API pour les
-manettes. Lancez le jeu avec le diagnostic de manette activé pour voir
-les affectations réellement en vigueur : c&apos;est aussi la réponse
-à la question « quelles sont mes commandes ? »</translation>
-    </message>
-    <message>
         <source>%1 (from the file)</source>
         <translation>%1 (du fichier)</translation>
     </message>
@@ -783,6 +765,36 @@ européens, sont refusées.</translation>
         <translation>Le dossier n&apos;a pu être ouvert dans aucun gestionnaire de fichiers. Il se trouve ici :
 
 %1</translation>
+    </message>
+    <message>
+        <source>The names are SDL&apos;s, and they are positions on SDL&apos;s idea of a
+controller rather than whatever your own controller prints on itself:
+`a` is the bottom face button on every pad, wherever its label sits.
+
+Press… beside a drop-down takes the button from your own controller:
+click it, then press the button within five seconds, and SDL&apos;s name
+for it is chosen. Escape or a click elsewhere cancels.
+
+The drawing shows what the game will see of the controller you last
+used, with the settings on this page as they stand: a stick inside
+the dead zone stays grey, a trigger counts as pressed past its line,
+and each GameCube button lights up while the button bound to it is
+held.</source>
+        <translation>Ces noms sont ceux de SDL et désignent des positions sur la manette type
+de SDL, et non ce qui est imprimé sur votre propre manette : `a` est
+le bouton d&apos;action du bas sur toutes les manettes, quelle que soit son
+étiquette.
+
+« Appuyer… », à côté de chaque liste, prend le bouton sur votre
+propre manette : cliquez dessus, puis appuyez sur le bouton voulu dans
+les cinq secondes, et le nom que lui donne SDL est choisi. Échap ou un
+clic ailleurs annule.
+
+Le dessin montre ce que le jeu verra de la dernière manette utilisée,
+avec les réglages de cette page tels qu&apos;ils sont : un stick dans la
+zone morte reste gris, une gâchette compte comme enfoncée au-delà de son
+trait, et chaque bouton GameCube s&apos;allume tant que le bouton qui lui est
+associé est maintenu.</translation>
     </message>
 </context>
 <context>

@@ -68,26 +68,32 @@ QString bindingAccessibleName(const Binding& binding) {
 }
 
 template <typename Control>
-void addBindingGroups(SettingBinder& binder, SettingsPage& page, const Setting& pageNote,
-                      const QList<GroupPlace>& groups, const QList<Binding>& bindings,
-                      const std::function<Control*(const Binding&)>& makeControl) {
+QGridLayout* addBindingGroups(SettingBinder& binder, SettingsPage& page, const Setting& pageNote,
+                              const QList<GroupPlace>& groups, const QList<Binding>& bindings,
+                              const std::function<Control*(const Binding&)>& makeControl,
+                              const std::function<QWidget*(Control*)>& makeCompanion) {
     page.addWideRow(makeInstructionRow(pageNote));
     QHash<QString, QFormLayout*> groupForms;
     auto* boxes = new QWidget;
-    boxes->setLayout(makeGroupGrid(groups, groupForms));
+    QGridLayout* grid = makeGroupGrid(groups, groupForms);
+    boxes->setLayout(grid);
     page.addWideRow(boxes);
     for (const Binding& binding : bindings)
-        binder.addBinding(groupForms.value(binding.group), binding, makeControl(binding));
+        binder.addBinding(groupForms.value(binding.group), binding, makeControl(binding),
+                          makeCompanion);
     alignGroupLabels(groupForms);
+    return grid;
 }
 
-template void
+template QGridLayout*
 addBindingGroups<KeyCaptureButton>(SettingBinder&, SettingsPage&, const Setting&,
                                    const QList<GroupPlace>&, const QList<Binding>&,
-                                   const std::function<KeyCaptureButton*(const Binding&)>&);
-template void addBindingGroups<QComboBox>(SettingBinder&, SettingsPage&, const Setting&,
-                                          const QList<GroupPlace>&, const QList<Binding>&,
-                                          const std::function<QComboBox*(const Binding&)>&);
+                                   const std::function<KeyCaptureButton*(const Binding&)>&,
+                                   const std::function<QWidget*(KeyCaptureButton*)>&);
+template QGridLayout* addBindingGroups<QComboBox>(SettingBinder&, SettingsPage&, const Setting&,
+                                                  const QList<GroupPlace>&, const QList<Binding>&,
+                                                  const std::function<QComboBox*(const Binding&)>&,
+                                                  const std::function<QWidget*(QComboBox*)>&);
 
 QPushButton* addResetButton(SettingsPage& page, const QString& text) {
     auto* button = new QPushButton(text);

@@ -5,6 +5,7 @@
 #include <QString>
 #include <functional>
 
+class QGridLayout;
 class QPushButton;
 class QWidget;
 class SettingBinder;
@@ -22,11 +23,13 @@ QString bindingAccessibleName(const Binding& binding);
 
 // The page's one-line instruction with the help button that explains the page as a whole,
 // then the group boxes in their grid places, each with one control per binding of its group,
-// made by `makeControl` and bound through `binder`.
+// made by `makeControl` and bound through `binder`, and beside each control what
+// `makeCompanion` makes for it, when given. Returns the grid, whose free cells are the page's.
 template <typename Control>
-void addBindingGroups(SettingBinder& binder, SettingsPage& page, const Setting& pageNote,
-                      const QList<GroupPlace>& groups, const QList<Binding>& bindings,
-                      const std::function<Control*(const Binding&)>& makeControl);
+QGridLayout* addBindingGroups(SettingBinder& binder, SettingsPage& page, const Setting& pageNote,
+                              const QList<GroupPlace>& groups, const QList<Binding>& bindings,
+                              const std::function<Control*(const Binding&)>& makeControl,
+                              const std::function<QWidget*(Control*)>& makeCompanion = {});
 
 // A page's reset button at the right edge, a little below what is above it, and the stretch
 // that keeps the page's rows at its top.

@@ -19,11 +19,12 @@ PadPressButton::PadPressButton(PadMonitor* monitor, QComboBox* bindingChoice, QW
     : QPushButton(parent), monitor(monitor), bindingChoice(bindingChoice) {
     setFocusPolicy(Qt::StrongFocus);
     setAccessibleName(tr("Press a controller button for %1").arg(bindingChoice->accessibleName()));
-    // As wide as its longer text, so that the row does not shift when the wait begins.
+    // As wide as its longer text, so that the row does not shift when the wait begins, and no
+    // wider: it stays small beside its drop-down however wide the row is.
     setText(tr("Waiting…"));
     const int waitingWidth = sizeHint().width();
     refreshLook();
-    setMinimumWidth(std::max(waitingWidth, sizeHint().width()));
+    setFixedWidth(std::max(waitingWidth, sizeHint().width()));
 
     connect(this, &QPushButton::clicked, this, &PadPressButton::onClicked);
     connect(monitor, &PadMonitor::buttonCaught, this, &PadPressButton::onButtonCaught);

@@ -21,6 +21,9 @@ constexpr int noteSizeNumerator = 11;
 constexpr int noteSizeDenominator = 13;
 
 constexpr int pairSpacing = 6;
+// Added to the pair spacing before what ends a row, so that it does not read as the help
+// button's.
+constexpr int rowEndGap = 6;
 constexpr int macCheckBoxGap = 4;
 
 constexpr int gridTopMargin = 4;
@@ -74,7 +77,7 @@ void pairWidgets(QWidget* container, QWidget* first, QWidget* second) {
     layout->addWidget(second);
 }
 
-QWidget* withHelpButton(QWidget* control, QWidget* helpButton, SpareWidth spare) {
+QWidget* withHelpButton(QWidget* control, QWidget* helpButton, SpareWidth spare, QWidget* rowEnd) {
     auto* container = new QWidget;
     auto* layout = new QHBoxLayout(container);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -82,6 +85,10 @@ QWidget* withHelpButton(QWidget* control, QWidget* helpButton, SpareWidth spare)
     layout->addWidget(control);
     layout->addSpacing(checkBoxGap(control));
     layout->addWidget(helpButton, 0, Qt::AlignVCenter);
+    if (rowEnd) {
+        layout->addSpacing(rowEndGap);
+        layout->addWidget(rowEnd);
+    }
     const bool controlExpands = control->sizePolicy().horizontalPolicy() & QSizePolicy::ExpandFlag;
     if (spare == SpareWidth::AfterButton || !controlExpands)
         layout->addStretch();

@@ -28,10 +28,11 @@ void pairWidgets(QWidget* container, QWidget* first, QWidget* second);
 
 // A control with its help button right after it, rather than at the far edge of the row. The
 // width to spare goes to a control that asks for width (a path), else after the button; or
-// always after the button.
+// always after the button. `rowEnd`, when given, follows the help button a little apart.
 enum class SpareWidth { ToExpandingControl, AfterButton };
 QWidget* withHelpButton(QWidget* control, QWidget* helpButton,
-                        SpareWidth spare = SpareWidth::ToExpandingControl);
+                        SpareWidth spare = SpareWidth::ToExpandingControl,
+                        QWidget* rowEnd = nullptr);
 
 // The macOS style draws a check box's focus ring outside its box; keep what follows clear of it.
 int checkBoxGap(const QWidget* widget);

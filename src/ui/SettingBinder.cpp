@@ -4,6 +4,7 @@
 #include "settings/Schema.h"
 #include "ui/BindingWidgets.h"
 #include "ui/InfoButton.h"
+#include "ui/RowWidgets.h"
 #include "ui/SettingsPage.h"
 #include "ui/SliderField.h"
 
@@ -24,20 +25,21 @@ QComboBox* SettingBinder::addChoice(const char* key) {
     return combo;
 }
 
-SliderField* SettingBinder::addSlider(const char* key, const SliderRange& range) {
+SliderField* SettingBinder::addSlider(const char* key, const SliderRange& range, QWidget* rowEnd) {
     const Setting& found = setting(key);
     auto* slider = new SliderField(range, found.defaultValue);
-    addControlRow(found, slider, Label::Shown);
+    addControlRow(found, slider, Label::Shown, rowEnd);
     return slider;
 }
 
-void SettingBinder::addBinding(QFormLayout* group, const Binding& binding,
-                               KeyCaptureButton* button) {
-    addGroupRow(group, binding, button, KeyAccess{});
+void SettingBinder::addBinding(QFormLayout* group, const Binding& binding, KeyCaptureButton* button,
+                               const Companion<KeyCaptureButton>& makeCompanion) {
+    addGroupRow(group, binding, button, KeyAccess{}, makeCompanion);
 }
 
-void SettingBinder::addBinding(QFormLayout* group, const Binding& binding, QComboBox* combo) {
-    addGroupRow(group, binding, combo, ChoiceAccess{});
+void SettingBinder::addBinding(QFormLayout* group, const Binding& binding, QComboBox* combo,
+                               const Companion<QComboBox>& makeCompanion) {
+    addGroupRow(group, binding, combo, ChoiceAccess{}, makeCompanion);
 }
 
 const Setting& SettingBinder::setting(const char* key) {
@@ -47,21 +49,23 @@ const Setting& SettingBinder::setting(const char* key) {
     return findSetting(name);
 }
 
-void SettingBinder::addControlRow(const Setting& setting, SettingControl* control, Label label) {
-    addRow(setting, control, ValueAccess{}, label);
+void SettingBinder::addControlRow(const Setting& setting, SettingControl* control, Label label,
+                                  QWidget* rowEnd) {
+    addRow(setting, control, ValueAccess{}, label, rowEnd);
 }
 
+// A control that places its own help button lays out its whole row, so it takes no `rowEnd`.
 template <typename Access>
 void SettingBinder::addRow(const Setting& setting, typename Access::Control* control,
-                           const Access& access, Label label) {
+                           const Access& access, Label label, QWidget* rowEnd) {
     auto* helpButton = new InfoButton(helpHtml(setting, false), helpHtml(setting, true));
     helpButton->setSubject(setting.label);
     QWidget* field = control;
     if constexpr (std::is_same_v<Access, ValueAccess>) {
         if (!control->placeHelpButton(helpButton))
-            field = withHelpButton(control, helpButton);
+            field = withHelpButton(control, helpButton, SpareWidth::ToExpandingControl, rowEnd);
     } else {
-        field = withHelpButton(control, helpButton);
+        field = withHelpButton(control, helpButton, SpareWidth::ToExpandingControl, rowEnd);
     }
     if (label == Label::Shown)
         page.addRow(setting.label, field);
@@ -72,9 +76,15 @@ void SettingBinder::addRow(const Setting& setting, typename Access::Control* con
 
 template <typename Access>
 void SettingBinder::addGroupRow(QFormLayout* group, const Binding& binding,
-                                typename Access::Control* control, const Access& access) {
+                                typename Access::Control* control, const Access& access,
+                                const Companion<typename Access::Control>& makeCompanion) {
     control->setAccessibleName(bindingAccessibleName(binding));
-    group->addRow(directionLabel(binding.label), control);
+    QWidget* field = control;
+    if (makeCompanion) {
+        field = new QWidget;
+        pairWidgets(field, control, makeCompanion(control));
+    }
+    group->addRow(directionLabel(binding.label), field);
     registerControl(bindingSetting(binding), control, access, nullptr);
 }
 

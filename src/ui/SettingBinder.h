@@ -4,6 +4,7 @@
 #include "ui/PageHost.h"
 
 #include <QString>
+#include <functional>
 
 class QFormLayout;
 class SettingsPage;
@@ -24,7 +25,8 @@ public:
 
     QCheckBox* addSwitch(const char* key, SwitchAccess access = {});
     QComboBox* addChoice(const char* key);
-    SliderField* addSlider(const char* key, const SliderRange& range);
+    // `rowEnd`, when given, ends the slider's row, after its help button.
+    SliderField* addSlider(const char* key, const SliderRange& range, QWidget* rowEnd = nullptr);
     // A control made for its setting.
     template <typename Control>
     Control* add(const char* key, Control* control, Label label = Label::Shown) {
@@ -32,9 +34,16 @@ public:
         return control;
     }
 
-    // A binding in one of a page's group boxes, labelled with its direction or button.
-    void addBinding(QFormLayout* group, const Binding& binding, KeyCaptureButton* button);
-    void addBinding(QFormLayout* group, const Binding& binding, QComboBox* combo);
+    // Makes what goes right of a binding's control in its row, once the control carries its
+    // accessible name.
+    template <typename Control> using Companion = std::function<QWidget*(Control*)>;
+
+    // A binding in one of a page's group boxes, labelled with its direction or button, with
+    // the companion `makeCompanion` makes when there is one.
+    void addBinding(QFormLayout* group, const Binding& binding, KeyCaptureButton* button,
+                    const Companion<KeyCaptureButton>& makeCompanion = {});
+    void addBinding(QFormLayout* group, const Binding& binding, QComboBox* combo,
+                    const Companion<QComboBox>& makeCompanion = {});
 
     // The schema's entry for `key`. A key the schema lacks is a mistake in the program, found
     // the first time the window is built: it stops there, naming the key, rather than bind a
@@ -42,13 +51,15 @@ public:
     static const Setting& setting(const char* key);
 
 private:
-    void addControlRow(const Setting& setting, SettingControl* control, Label label);
+    void addControlRow(const Setting& setting, SettingControl* control, Label label,
+                       QWidget* rowEnd = nullptr);
     template <typename Access>
     void addRow(const Setting& setting, typename Access::Control* control, const Access& access,
-                Label label);
+                Label label, QWidget* rowEnd = nullptr);
     template <typename Access>
     void addGroupRow(QFormLayout* group, const Binding& binding, typename Access::Control* control,
-                     const Access& access);
+                     const Access& access,
+                     const Companion<typename Access::Control>& makeCompanion);
     template <typename Access>
     void registerControl(const Setting& setting, typename Access::Control* control,
                          const Access& access, InfoButton* helpButton);

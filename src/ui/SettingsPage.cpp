@@ -2,6 +2,7 @@
 
 #include <QFormLayout>
 #include <QFrame>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QScrollBar>
 #include <QVBoxLayout>
@@ -15,6 +16,7 @@ constexpr int sectionTopGap = 16;
 constexpr int sectionBottomGap = 2;
 constexpr int sectionSpacing = 6;
 constexpr int headingWeight = 700;
+constexpr int headingLineSpacing = 20;
 // A page can always be made this small; it then scrolls.
 constexpr QSize smallestPage(320, 160);
 
@@ -62,7 +64,7 @@ void SettingsPage::addFieldRow(QWidget* widget) {
     form->addRow(QString(), widget);
 }
 
-void SettingsPage::addSection(const QString& title) {
+void SettingsPage::addSection(const QString& title, QWidget* besideTitle) {
     if (title.isEmpty()) {
         hasContent = true;
         return;
@@ -77,7 +79,15 @@ void SettingsPage::addSection(const QString& title) {
     QFont font = heading->font();
     font.setWeight(QFont::Weight(headingWeight));
     heading->setFont(font);
-    layout->addWidget(heading);
+    if (besideTitle) {
+        auto* line = new QHBoxLayout;
+        line->setSpacing(headingLineSpacing);
+        line->addWidget(heading);
+        line->addWidget(besideTitle, 1);
+        layout->addLayout(line);
+    } else {
+        layout->addWidget(heading);
+    }
     form->addRow(container);
     hasContent = true;
 }

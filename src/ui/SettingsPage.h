@@ -27,8 +27,8 @@ public:
     // A row with no label, for notes under the control above.
     void addFieldRow(QWidget* widget);
     // An empty title only records that the page has content, so the next heading gets a
-    // separator line above it.
-    void addSection(const QString& title);
+    // separator line above it. `besideTitle`, when given, takes the rest of the heading's line.
+    void addSection(const QString& title, QWidget* besideTitle = nullptr);
     // Keeps the rows at the top of a page taller than they are.
     void addStretch();
     // The page inside a frameless scroll area that asks for the page's whole size.

@@ -1,7 +1,6 @@
 #include "ui/TexturePackSection.h"
 
 #include "paths/AppPaths.h"
-#include "settings/IniDocument.h"
 #include "settings/Setting.h"
 #include "ui/FolderSwitch.h"
 #include "ui/PageHost.h"
@@ -9,6 +8,7 @@
 #include "ui/SettingsPage.h"
 #include "ui/TexturePackChoice.h"
 #include "ui/TexturePackScan.h"
+#include "ui/UserFolder.h"
 
 #include <QDesktopServices>
 #include <QDir>
@@ -21,7 +21,6 @@ namespace {
 
 const QString texturesKind = QStringLiteral("textures");
 const QString dumpFolderName = QStringLiteral("/texture_dumps");
-const QString userFolderKey = QStringLiteral("USER_DIR");
 
 } // namespace
 
@@ -79,10 +78,7 @@ PackList TexturePackSection::findPacks() const {
 }
 
 QString TexturePackSection::userFolder() const {
-    const IniDocument& document = host.document();
-    if (!document.isSet(userFolderKey))
-        return AppPaths::userFolder(QString());
-    return AppPaths::userFolder(AppPaths::resolveGamePath(document.value(userFolderKey)));
+    return currentUserFolder(host.document());
 }
 
 void TexturePackSection::openFolder(const QString& path) {

@@ -808,9 +808,12 @@ ihr zugewiesene Taste gehalten wird.</translation>
         <source>No controller connected.</source>
         <translation>Kein Controller angeschlossen.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Connected: %1</source>
-        <translation>Angeschlossen: %1</translation>
+        <translation>
+            <numerusform>Angeschlossen: %1</numerusform>
+            <numerusform>Angeschlossen: %1</numerusform>
+        </translation>
     </message>
 </context>
 <context>

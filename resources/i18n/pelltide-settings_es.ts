@@ -807,9 +807,12 @@ el botón asignado a él.</translation>
         <source>No controller connected.</source>
         <translation>No hay ningún mando conectado.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Connected: %1</source>
-        <translation>Mandos conectados: %1</translation>
+        <translation>
+            <numerusform>Mando conectado: %1</numerusform>
+            <numerusform>Mandos conectados: %1</numerusform>
+        </translation>
     </message>
 </context>
 <context>

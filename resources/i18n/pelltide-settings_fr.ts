@@ -810,9 +810,12 @@ associé est maintenu.</translation>
         <source>No controller connected.</source>
         <translation>Aucune manette connectée.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Connected: %1</source>
-        <translation>Manettes connectées : %1</translation>
+        <translation>
+            <numerusform>Manette connectée : %1</numerusform>
+            <numerusform>Manettes connectées : %1</numerusform>
+        </translation>
     </message>
 </context>
 <context>

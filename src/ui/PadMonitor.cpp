@@ -131,6 +131,7 @@ quint16 rumbleMagnitude(int strengthPercent) {
 QString padConnectionText(const QStringList& names) {
     if (names.isEmpty())
         return QCoreApplication::translate("PadMonitor", "No controller connected.");
-    return QCoreApplication::translate("PadMonitor", "Connected: %1")
+    // Counted, so that languages which agree the word with the number can say one pad or several.
+    return QCoreApplication::translate("PadMonitor", "Connected: %1", nullptr, int(names.size()))
         .arg(names.join(QLatin1String(", ")));
 }

@@ -19,12 +19,29 @@ struct Message {
     QString context;
     QString source;
     QString comment; // the disambiguation
-    QString translation;
+    // One text, or one per plural form of a counted message.
+    QStringList translations;
     QString type; // "unfinished", "obsolete", "vanished" or empty for a finished translation
 };
 
 QString messageKey(const Message& message) {
     return message.context + QChar(0) + message.source + QChar(0) + message.comment;
+}
+
+// The translation element's text, or the text of each of its plural forms.
+void readTranslations(QXmlStreamReader& xml, QStringList& translations) {
+    QString text;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (xml.isCharacters())
+            text += xml.text();
+        else if (xml.isStartElement() && xml.name() == QLatin1String("numerusform"))
+            translations << xml.readElementText();
+        else if (xml.isEndElement() && xml.name() == QLatin1String("translation"))
+            break;
+    }
+    if (translations.isEmpty())
+        translations << text;
 }
 
 // Every message of a .ts file, by context, source text and disambiguation.
@@ -52,7 +69,7 @@ QHash<QString, Message> readCatalogue(const QString& path, QString* error) {
             message.comment = xml.readElementText();
         } else if (xml.name() == QLatin1String("translation")) {
             message.type = xml.attributes().value(QLatin1String("type")).toString();
-            message.translation = xml.readElementText();
+            readTranslations(xml, message.translations);
             messages.insert(messageKey(message), message);
         }
     }
@@ -140,12 +157,18 @@ void CataloguesTest::catalogueIsComplete() {
             problems << QStringLiteral("missing ") + where;
             continue;
         }
-        if (!found->type.isEmpty() || found->translation.isEmpty())
+        if (!found->type.isEmpty()) {
             problems << QStringLiteral("not finished ") + where;
-        else if (placeholders(found->translation) != placeholders(source.source))
-            problems << QStringLiteral("placeholders differ ") + where;
-        else if (tags(found->translation) != tags(source.source))
-            problems << QStringLiteral("markup differs ") + where;
+            continue;
+        }
+        for (const QString& translation : found->translations) {
+            if (translation.isEmpty())
+                problems << QStringLiteral("not finished ") + where;
+            else if (placeholders(translation) != placeholders(source.source))
+                problems << QStringLiteral("placeholders differ ") + where;
+            else if (tags(translation) != tags(source.source))
+                problems << QStringLiteral("markup differs ") + where;
+        }
     }
     for (const Message& entry : catalogue) {
         if (!inCode.contains(messageKey(entry)))

@@ -6,6 +6,7 @@
 #include "ui/PageHost.h"
 #include "ui/SettingBinder.h"
 
+#include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
 
@@ -14,15 +15,15 @@ namespace {
 // A binding button is narrower than a lone capture button, so two group columns fit.
 constexpr int bindingMinimumWidth = 96;
 constexpr int bindingMaximumWidth = 150;
-// The warning keeps room for this many lines while no key is used twice, so that the page
-// does not outgrow the window, and show a scroll bar, when it appears.
-constexpr int reservedWarningLines = 2;
-
 const QList<GroupPlace> keyboardGroups{
     {QStringLiteral("Face buttons"), 0, 0}, {QStringLiteral("Shoulders and Start"), 1, 0},
     {QStringLiteral("D-pad"), 2, 0},        {QStringLiteral("Control stick"), 0, 1},
     {QStringLiteral("C-stick"), 1, 1},
 };
+// The grid's free cell, beside the D-pad: the warning about keys used twice appears there, in
+// room the page has anyway, so neither the rows nor the page's height move when it does.
+constexpr int warningRow = 2;
+constexpr int warningColumn = 1;
 
 // What the page's help button explains. It ends with key_a's names in the file, the first
 // binding of the page, as an example of how a binding is written.
@@ -53,17 +54,17 @@ KeyboardPage::KeyboardPage(PageHost& host) : host(host) {
     SettingBinder binder(host, *this);
     addSection(QString());
     binder.addSwitch("keyboard");
-    addBindingGroups<KeyCaptureButton>(
+    QGridLayout* groups = addBindingGroups<KeyCaptureButton>(
         binder, *this, keyboardPageNote(), keyboardGroups, keyboardBindings(),
         [this](const Binding& binding) { return makeCaptureButton(binding); });
 
     conflictLabel = new QLabel;
     conflictLabel->setObjectName(QStringLiteral("duplicateWarning"));
     conflictLabel->setWordWrap(true);
-    conflictLabel->setMinimumHeight(reservedWarningLines *
-                                    conflictLabel->fontMetrics().lineSpacing());
     conflictLabel->setStyleSheet(QStringLiteral("color: %1;").arg(errorColour));
-    addWideRow(conflictLabel);
+    // Ignored: a long warning wraps within the cell rather than widen the page's columns.
+    conflictLabel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    groups->addWidget(conflictLabel, warningRow, warningColumn, Qt::AlignTop);
 
     QPushButton* resetButton = addResetButton(*this, tr("Reset Keyboard"));
     resetButton->setObjectName(QStringLiteral("resetKeyboard"));

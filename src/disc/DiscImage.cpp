@@ -17,7 +17,6 @@ constexpr int titleOffset = 0x20;
 constexpr int titleCapacity = 64;
 constexpr int nkitOffset = 0x200;
 
-// This game's releases all have game IDs beginning with this code.
 // What an inspection learns from the file table, counted as the walk goes, so that a table
 // of any number of entries costs no memory beyond the table itself.
 struct FileCount {

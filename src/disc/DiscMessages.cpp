@@ -63,33 +63,22 @@ constexpr const char* sources[] = {
     QT_TRANSLATE_NOOP("DiscImage", "That image has a path too long to be this game's disc."),
 };
 
-const QRegularExpression placeholder(QStringLiteral("%(\\d)"));
+const QString placeholder = QStringLiteral("%1");
 
-// A source text as a pattern that matches the message it stands for: each placeholder
-// matches the value in its place, and the numbers of the placeholders in the order they stand.
+// A source text as a pattern that matches the message it stands for, its placeholder
+// matching the value in its place. No source text has more than the one placeholder %1.
 struct MessagePattern {
     const char* source;
     QRegularExpression expression;
-    QList<int> placeholders;
 };
 
 MessagePattern patternFor(const char* source) {
-    const QString text = QString::fromUtf8(source);
-    QString pattern;
-    QList<int> placeholders;
-    qsizetype literalStart = 0;
-    for (const QRegularExpressionMatch& match : placeholder.globalMatch(text)) {
-        pattern += QRegularExpression::escape(
-                       text.sliced(literalStart, match.capturedStart() - literalStart)) +
-                   QStringLiteral("(.+?)");
-        placeholders.append(match.captured(1).toInt());
-        literalStart = match.capturedEnd();
-    }
-    pattern += QRegularExpression::escape(text.sliced(literalStart));
-    return {source,
-            QRegularExpression(QRegularExpression::anchoredPattern(pattern),
-                               QRegularExpression::DotMatchesEverythingOption),
-            placeholders};
+    QStringList literals = QString::fromUtf8(source).split(placeholder);
+    for (QString& literal : literals)
+        literal = QRegularExpression::escape(literal);
+    return {source, QRegularExpression(
+                        QRegularExpression::anchoredPattern(literals.join(QStringLiteral("(.+?)"))),
+                        QRegularExpression::DotMatchesEverythingOption)};
 }
 
 const std::vector<MessagePattern>& patterns() {
@@ -102,22 +91,6 @@ const std::vector<MessagePattern>& patterns() {
     return all;
 }
 
-// `text` with each placeholder %n replaced by values[n - 1] in one pass, so that a value
-// holding a placeholder of its own is never filled in again.
-QString filledIn(const QString& text, const QStringList& values) {
-    QString result;
-    qsizetype literalStart = 0;
-    for (const QRegularExpressionMatch& match : placeholder.globalMatch(text)) {
-        const int number = match.captured(1).toInt();
-        if (number < 1 || number > values.size())
-            continue;
-        result += text.sliced(literalStart, match.capturedStart() - literalStart);
-        result += values.at(number - 1);
-        literalStart = match.capturedEnd();
-    }
-    return result + text.sliced(literalStart);
-}
-
 } // namespace
 
 QString translatedDiscMessage(const QString& message) {
@@ -125,14 +98,10 @@ QString translatedDiscMessage(const QString& message) {
         const QRegularExpressionMatch match = pattern.expression.match(message);
         if (!match.hasMatch())
             continue;
-        QStringList values;
-        for (qsizetype group = 0; group < pattern.placeholders.size(); ++group) {
-            const int number = pattern.placeholders.at(group);
-            if (values.size() < number)
-                values.resize(number);
-            values[number - 1] = match.captured(int(group) + 1);
-        }
-        return filledIn(QCoreApplication::translate("DiscImage", pattern.source), values);
+        // arg() fills the placeholder in one pass, so a value holding a %1 of its own (a path
+        // can) stays as it is.
+        const QString text = QCoreApplication::translate("DiscImage", pattern.source);
+        return match.lastCapturedIndex() > 0 ? text.arg(match.captured(1)) : text;
     }
     return message;
 }

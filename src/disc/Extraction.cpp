@@ -261,8 +261,7 @@ ExtractResult extractDiscFiles(const QString& imagePath, const QString& destinat
     if (!createFolder(working, &text))
         return failWith(message, couldNotCreate(working, text));
     WorkingFolderGuard guard(working);
-    if (!createFolder(working + QLatin1Char('/') + QLatin1String(GameDataLayout::sysFolderName),
-                      &text) ||
+    if (!createFolder(GameDataLayout::sysFolderIn(working), &text) ||
         !createFolder(GameDataLayout::filesFolderIn(working), &text))
         return failWith(message, couldNotCreate(working, text));
 

@@ -30,6 +30,10 @@ QString filesFolderIn(const QString& extractionFolder) {
     return extractionFolder + QLatin1Char('/') + QLatin1String(filesFolderName);
 }
 
+QString sysFolderIn(const QString& extractionFolder) {
+    return extractionFolder + QLatin1Char('/') + QLatin1String(sysFolderName);
+}
+
 QString bootFileBeside(const QString& filesFolder) {
     return filesFolder + QStringLiteral("/../") + sysFilePath(bootFileName);
 }

@@ -30,8 +30,9 @@ bool holdsMarkerFile(const QString& folder);
 // Whether `folder` is an extraction's folder: its "files" folder holds the marker file.
 bool holdsFilesFolder(const QString& folder);
 
-// The "files" folder inside an extraction's folder.
+// The "files" and "sys" folders inside an extraction's folder.
 QString filesFolderIn(const QString& extractionFolder);
+QString sysFolderIn(const QString& extractionFolder);
 
 // "sys/boot.bin" beside an extracted "files" folder.
 QString bootFileBeside(const QString& filesFolder);

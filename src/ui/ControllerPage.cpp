@@ -164,13 +164,11 @@ void ControllerPage::showBindingsInDrawing() {
 
 // Qt hides a minimised window's widgets, but shows them again when the system reports the
 // minimised window exposed, and then sends no show event when it is restored; so the window's
-// state is watched too, from the page's first showing on.
+// state is watched too, from the page's first showing on. Installing the filter again on a
+// later showing replaces it rather than adding a second one.
 void ControllerPage::showEvent(QShowEvent* event) {
     SettingsPage::showEvent(event);
-    if (!watchingWindow) {
-        window()->installEventFilter(this);
-        watchingWindow = true;
-    }
+    window()->installEventFilter(this);
     followVisibility();
 }
 

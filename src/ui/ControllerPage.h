@@ -4,7 +4,6 @@
 
 #include <QCoreApplication>
 #include <QHash>
-#include <functional>
 
 class PadDrawing;
 class PadMonitor;
@@ -12,7 +11,6 @@ class PageHost;
 class QComboBox;
 class QLabel;
 class SettingBinder;
-class SliderField;
 struct Binding;
 
 // The Controls tab's Controller page: which pad button each GameCube button comes from, picked
@@ -42,5 +40,4 @@ private:
     PadMonitor* monitor;
     PadDrawing* drawing;
     QHash<QString, QComboBox*> buttonChoices; // by binding key
-    bool watchingWindow = false;
 };

@@ -4,17 +4,12 @@
 
 #include <QKeyEvent>
 #include <SDL_keyboard.h>
-#include <algorithm>
 
 namespace {
 
-struct QtKeyScancode {
-    int qtKey;
-    SDL_Scancode scancode;
-};
-
-// Keys outside the letter, digit and function-key ranges, searched front to back.
-constexpr QtKeyScancode namedKeys[] = {
+// Qt key codes to SDL scancodes, in the native tables' shape: keys outside the letter, digit
+// and function-key ranges, searched front to back.
+constexpr NativeKey namedKeys[] = {
     {Qt::Key_Return, SDL_SCANCODE_RETURN},
     // The main block's Enter is the same SDL key as Return; the keypad's is its own key.
     {Qt::Key_Enter, SDL_SCANCODE_RETURN},
@@ -53,7 +48,7 @@ constexpr QtKeyScancode namedKeys[] = {
 
 // Keys that carry Qt::KeypadModifier. With Num Lock off the digit keys arrive as navigation
 // keys; each is still the key in the same place.
-constexpr QtKeyScancode keypadKeys[] = {
+constexpr NativeKey keypadKeys[] = {
     {Qt::Key_0, SDL_SCANCODE_KP_0},
     {Qt::Key_Insert, SDL_SCANCODE_KP_0},
     {Qt::Key_1, SDL_SCANCODE_KP_1},
@@ -84,11 +79,6 @@ constexpr QtKeyScancode keypadKeys[] = {
     {Qt::Key_Slash, SDL_SCANCODE_KP_DIVIDE},
 };
 
-SDL_Scancode findQtKey(std::span<const QtKeyScancode> table, int qtKey) {
-    const auto row = std::ranges::find(table, qtKey, &QtKeyScancode::qtKey);
-    return row == table.end() ? SDL_SCANCODE_UNKNOWN : row->scancode;
-}
-
 SDL_Scancode offset(SDL_Scancode first, int steps) {
     return SDL_Scancode(first + steps);
 }
@@ -100,7 +90,7 @@ SDL_Scancode digitScancode(int qtKey) {
 
 SDL_Scancode scancodeFromQtKey(int qtKey, bool keypad) {
     if (keypad)
-        return findQtKey(keypadKeys, qtKey);
+        return findScancode(keypadKeys, quint32(qtKey));
     if (qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z)
         return offset(SDL_SCANCODE_A, qtKey - Qt::Key_A);
     if (qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9)
@@ -109,7 +99,7 @@ SDL_Scancode scancodeFromQtKey(int qtKey, bool keypad) {
         return offset(SDL_SCANCODE_F1, qtKey - Qt::Key_F1);
     if (qtKey >= Qt::Key_F13 && qtKey <= Qt::Key_F24)
         return offset(SDL_SCANCODE_F13, qtKey - Qt::Key_F13);
-    return findQtKey(namedKeys, qtKey);
+    return findScancode(namedKeys, quint32(qtKey));
 }
 
 // Where Qt's platform plugin puts the key's own code: X11 and Wayland the XKB keycode as the

@@ -9,8 +9,6 @@
 namespace {
 
 constexpr qreal smallestScale = 0.75;
-constexpr double defaultDeadZone = 0.24;
-constexpr double defaultTriggerThreshold = 0.95;
 
 constexpr qreal stickDotRadius = 6;
 constexpr qreal stickCaptionGap = 3;
@@ -46,7 +44,8 @@ void paintArrowHead(QPainter& painter, const QRectF& arm, qreal angle) {
 } // namespace
 
 PadDrawing::PadDrawing(QWidget* parent)
-    : QWidget(parent), deadZone(defaultDeadZone), triggerThreshold(defaultTriggerThreshold) {
+    : QWidget(parent), deadZone(padSettingDefault("pad_deadzone")),
+      triggerThreshold(padSettingDefault("pad_trigger_threshold")) {
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     setAccessibleName(tr("Controller input"));
     for (const Binding& binding : controllerBindings())

@@ -42,15 +42,19 @@ const QList<ButtonPlace>& buttons() {
     return places;
 }
 
-QPainterPath dpadCross() {
-    const qreal reach = dpadArmWidth / 2 + dpadArmLength;
-    QPainterPath across;
-    across.addRect(
-        QRectF(dpadCentre.x() - reach, dpadCentre.y() - dpadArmWidth / 2, 2 * reach, dpadArmWidth));
-    QPainterPath upright;
-    upright.addRect(
-        QRectF(dpadCentre.x() - dpadArmWidth / 2, dpadCentre.y() - reach, dpadArmWidth, 2 * reach));
-    return across.united(upright);
+// Made once: uniting the two bars is the dearest step of a paint, and paints follow the sticks.
+const QPainterPath& dpadCross() {
+    static const QPainterPath cross = [] {
+        const qreal reach = dpadArmWidth / 2 + dpadArmLength;
+        QPainterPath across;
+        across.addRect(QRectF(dpadCentre.x() - reach, dpadCentre.y() - dpadArmWidth / 2, 2 * reach,
+                              dpadArmWidth));
+        QPainterPath upright;
+        upright.addRect(QRectF(dpadCentre.x() - dpadArmWidth / 2, dpadCentre.y() - reach,
+                               dpadArmWidth, 2 * reach));
+        return across.united(upright);
+    }();
+    return cross;
 }
 
 } // namespace PadLayout

@@ -36,6 +36,6 @@ struct ButtonPlace {
 // The twelve GameCube buttons; the d-pad's four are the arms of its cross.
 const QList<ButtonPlace>& buttons();
 // The d-pad's four arms and its middle as one outline, as the cross is one piece of plastic.
-QPainterPath dpadCross();
+const QPainterPath& dpadCross();
 
 } // namespace PadLayout

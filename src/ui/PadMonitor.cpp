@@ -15,13 +15,13 @@ namespace {
 constexpr auto pollInterval = 16ms;
 constexpr auto defaultWaitTimeout = 5s;
 constexpr auto rumbleDuration = 500ms;
-constexpr double defaultTriggerThreshold = 0.95;
 constexpr int maximumPercent = 100;
 
 } // namespace
 
 PadMonitor::PadMonitor(QObject* parent)
-    : QObject(parent), waitTimeout(defaultWaitTimeout), triggerThreshold(defaultTriggerThreshold) {
+    : QObject(parent), waitTimeout(defaultWaitTimeout),
+      triggerThreshold(padSettingDefault("pad_trigger_threshold")) {
     pollTimer.setInterval(pollInterval);
     connect(&pollTimer, &QTimer::timeout, this, &PadMonitor::poll);
     waitDeadline.setSingleShot(true);

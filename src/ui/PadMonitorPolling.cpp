@@ -49,6 +49,9 @@ void PadMonitor::poll() {
     // count as well: a joystick becomes a controller only through a mapping, and the mapping
     // file is added after SDL has looked at the joysticks.
     bool devicesChanged = false;
+    // Every change of a button or an axis arrives as an event, so a poll without one leaves
+    // the states as they are rather than read every controller again.
+    bool inputChanged = false;
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
         switch (event.type) {
@@ -60,9 +63,14 @@ void PadMonitor::poll() {
             break;
         case SDL_CONTROLLERBUTTONDOWN:
             onButtonDown(event.cbutton.which, event.cbutton.button);
+            inputChanged = true;
+            break;
+        case SDL_CONTROLLERBUTTONUP:
+            inputChanged = true;
             break;
         case SDL_CONTROLLERAXISMOTION:
             onAxisMotion(event.caxis.which, event.caxis.axis, event.caxis.value);
+            inputChanged = true;
             break;
         default:
             break;
@@ -70,7 +78,8 @@ void PadMonitor::poll() {
     }
     if (devicesChanged)
         syncConnectedPads();
-    refreshPadStates();
+    if (devicesChanged || inputChanged)
+        refreshPadStates();
 }
 
 bool PadMonitor::startSdl() {

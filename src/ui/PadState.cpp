@@ -1,5 +1,7 @@
 #include "ui/PadState.h"
 
+#include "settings/Schema.h"
+
 bool isTriggerPressed(double travel, double threshold) {
     return travel >= threshold;
 }
@@ -10,4 +12,8 @@ bool isHeld(const PadState& pad, const QString& sdlName, double triggerThreshold
     if (sdlName == rightTriggerName)
         return isTriggerPressed(pad.rightTrigger, triggerThreshold);
     return pad.heldButtons.contains(sdlName);
+}
+
+double padSettingDefault(const char* key) {
+    return findSetting(QLatin1String(key)).defaultValue.toDouble();
 }

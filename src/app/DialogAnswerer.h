@@ -2,6 +2,7 @@
 
 #include <QMessageBox>
 #include <QObject>
+#include <QPointer>
 #include <QStringList>
 #include <QTimer>
 #include <functional>
@@ -44,5 +45,6 @@ private:
 
     QWidget* window;
     QTimer timer;
-    QProgressDialog* lastProgress = nullptr;
+    // Cleared when the dialog goes, so a later one at the same address still counts.
+    QPointer<QProgressDialog> lastProgress;
 };

@@ -49,7 +49,6 @@ int runSelfTest(const QString& iniPath) {
     out << "source: " << QDir::toNativeSeparators(iniPath) << '\n';
 
     MainWindow window;
-    window.setAskBeforeClosing(false);
     window.loadFile(iniPath);
     out << "\nbefore:\n";
     for (const auto& [key, value] : checkedValues)
@@ -72,7 +71,6 @@ int runSelfTest(const QString& iniPath) {
     out << "\nsaved:  " << QDir::toNativeSeparators(scratch) << '\n';
 
     MainWindow reloaded;
-    reloaded.setAskBeforeClosing(false);
     reloaded.loadFile(scratch);
     out << "\nafter reload:\n";
     bool passed = true;

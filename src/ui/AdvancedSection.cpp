@@ -136,10 +136,7 @@ AdvancedSection::AdvancedSection(PageHost& host) : host(host) {
         body->setVisible(open);
         toggle->setArrowType(open ? Qt::DownArrow : Qt::RightArrow);
     });
-    connect(table, &QTableWidget::cellChanged, this, [this] {
-        if (!filling)
-            this->host.markDirty();
-    });
+    connect(table, &QTableWidget::cellChanged, this, [this] { this->host.markDirty(); });
     connect(addButton, &QPushButton::clicked, this, &AdvancedSection::addRow);
     connect(removeButton, &QPushButton::clicked, this, [this] {
         const int row = table->currentRow();
@@ -162,7 +159,8 @@ void AdvancedSection::addRow() {
 }
 
 void AdvancedSection::showKeysOf(const IniDocument& document) {
-    filling = true;
+    // Showing the file is no change of the player's.
+    const QSignalBlocker quiet(table);
     table->setRowCount(0);
     // Switched-on keys first, then those only present behind a comment marker, whose last
     // value is offered as a suggestion rather than shown as the value.
@@ -179,7 +177,6 @@ void AdvancedSection::showKeysOf(const IniDocument& document) {
         appendFileRow(table, canonical, QString(),
                       suggestion.isEmpty() ? tr("off") : tr("off (suggests %1)").arg(suggestion));
     }
-    filling = false;
 }
 
 void AdvancedSection::applyTo(IniDocument& document) const {

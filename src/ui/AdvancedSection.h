@@ -26,5 +26,4 @@ private:
 
     PageHost& host;
     QTableWidget* table = nullptr;
-    bool filling = false;
 };

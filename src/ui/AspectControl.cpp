@@ -35,7 +35,7 @@ AspectControl::AspectControl() : combo(new QComboBox), edit(new QLineEdit) {
         // A ratio still being typed ("16:") is drawn in red and not written: the value stays
         // the last complete one until the player finishes it.
         const bool unfinished = !edit->text().isEmpty() && !edit->hasAcceptableInput();
-        edit->setStyleSheet(unfinished ? QStringLiteral("color: %1;").arg(errorColour) : QString());
+        edit->setStyleSheet(unfinished ? colourStyle(errorColour) : QString());
         if (!unfinished)
             lastComplete = edit->text().trimmed();
         emit valueChanged();

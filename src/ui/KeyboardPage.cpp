@@ -4,6 +4,7 @@
 #include "ui/BindingWidgets.h"
 #include "ui/KeyCaptureButton.h"
 #include "ui/PageHost.h"
+#include "ui/RowWidgets.h"
 #include "ui/SettingBinder.h"
 
 #include <QGridLayout>
@@ -61,7 +62,7 @@ KeyboardPage::KeyboardPage(PageHost& host) : host(host) {
     conflictLabel = new QLabel;
     conflictLabel->setObjectName(QStringLiteral("duplicateWarning"));
     conflictLabel->setWordWrap(true);
-    conflictLabel->setStyleSheet(QStringLiteral("color: %1;").arg(errorColour));
+    conflictLabel->setStyleSheet(colourStyle(errorColour));
     // Ignored: a long warning wraps within the cell rather than widen the page's columns.
     conflictLabel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     groups->addWidget(conflictLabel, warningRow, warningColumn, Qt::AlignTop);

@@ -237,7 +237,6 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 }
 
 void MainWindow::showEvent(QShowEvent* event) {
-    shownOnce = true;
     QMainWindow::showEvent(event);
     QTimer::singleShot(0, this, &MainWindow::followFrame);
 }

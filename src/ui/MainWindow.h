@@ -30,7 +30,6 @@ public:
     void markDirty() override;
     void setDirty(bool on);
     void setStatus(const QString& text);
-    void fitHeightToContent();
     // A window the player uses asks about unsaved changes before it closes; one that a
     // diagnostic mode drives never does.
     void setAskBeforeClosing(bool on) { askBeforeClosing = on; }
@@ -78,6 +77,7 @@ private:
     bool mayClose();
 
     // Fitting the screen
+    void fitHeightToContent();
     QRect availableArea() const;
     // The window system's frame around the window: known once shown, estimated before.
     QMargins frameAllowance() const;
@@ -106,7 +106,6 @@ private:
     bool sizeFromSettings = false;
     QMargins fittedFrame;
     bool askBeforeClosing = true;
-    bool shownOnce = false;
     bool fitting = false;
     int resizes = 0;
 };

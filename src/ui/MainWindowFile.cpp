@@ -134,7 +134,7 @@ bool MainWindow::save() {
 }
 
 bool MainWindow::mayClose() {
-    if (!dirty || !askBeforeClosing || !shownOnce)
+    if (!dirty || !askBeforeClosing || !isVisible())
         return true;
     QMessageBox box(QMessageBox::Question, tr("Pelltide Settings"),
                     tr("Save changes to %1 before closing?").arg(QDir::toNativeSeparators(iniPath)),

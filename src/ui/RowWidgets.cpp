@@ -32,11 +32,11 @@ constexpr int gridVerticalSpacing = 12;
 constexpr int groupFormHorizontalSpacing = 8;
 constexpr int groupFormVerticalSpacing = 6;
 
+} // namespace
+
 QString colourStyle(QLatin1String colour) {
     return QStringLiteral("color: %1;").arg(colour);
 }
-
-} // namespace
 
 const QString customChoiceValue = QStringLiteral("\u0001custom");
 

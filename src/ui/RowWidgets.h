@@ -15,6 +15,8 @@ class QWidget;
 inline constexpr QLatin1String errorColour("#d64545");
 inline constexpr QLatin1String successColour("#3f9142");
 inline constexpr QLatin1String unknownNameColour("#c08a2e");
+// The style sheet that writes a widget's text in `colour`.
+QString colourStyle(QLatin1String colour);
 
 // A smaller, quieter wrapped label for the explanations under and between rows.
 QLabel* makeNote(const QString& text);

@@ -50,8 +50,7 @@ SliderField::SliderField(const SliderRange& range, const QString& defaultValue)
 }
 
 QString SliderField::value() const {
-    return scale == 1 ? QString::number(slider->value())
-                      : formatDecimal2(double(slider->value()) / scale);
+    return numberText(slider->value());
 }
 
 void SliderField::setValue(const QString& text) {
@@ -59,8 +58,10 @@ void SliderField::setValue(const QString& text) {
         slider->setValue(sliderPositionWithin(slider, *number, scale));
 }
 
+QString SliderField::numberText(int position) const {
+    return scale == 1 ? QString::number(position) : formatDecimal2(double(position) / scale);
+}
+
 QString SliderField::positionText(int position) const {
-    if (scale == 1)
-        return QString::number(position) + suffix;
-    return formatDecimal2(double(position) / scale) + suffix;
+    return numberText(position) + suffix;
 }

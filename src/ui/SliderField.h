@@ -26,6 +26,8 @@ public:
     void setValue(const QString& text) override;
 
 private:
+    // The number alone, as the file holds it, and with its unit, as the label shows it.
+    QString numberText(int position) const;
     QString positionText(int position) const;
 
     QSlider* slider;

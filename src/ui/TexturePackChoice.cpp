@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLocale>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -18,8 +19,6 @@ TexturePackChoice::TexturePackChoice(std::function<PackList()> findPacks)
     combo->setSizeAdjustPolicy(QComboBox::AdjustToContents);
 
     connect(combo, &QComboBox::currentIndexChanged, this, [this] {
-        if (filling)
-            return;
         chosen = combo->currentData().toString();
         emit valueChanged();
     });
@@ -57,7 +56,8 @@ void TexturePackChoice::refresh() {
     choiceRow->setVisible(choose);
     note->setVisible(!choose);
     if (choose) {
-        filling = true;
+        // Filling the list is no choice of the player's.
+        const QSignalBlocker quiet(combo);
         combo->clear();
         combo->addItem(tr("All packs"), QString());
         for (auto pack = packs.choosable.cbegin(); pack != packs.choosable.cend(); ++pack)
@@ -67,7 +67,6 @@ void TexturePackChoice::refresh() {
         const int index =
             combo->findData(chosen, Qt::UserRole, Qt::MatchExactly | Qt::MatchCaseSensitive);
         combo->setCurrentIndex(std::max(index, 0));
-        filling = false;
     }
 
     note->setEnabled(packs.packsOn);

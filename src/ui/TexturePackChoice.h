@@ -43,5 +43,4 @@ private:
     QComboBox* combo;
     QWidget* choiceRow = nullptr;
     QString chosen;
-    bool filling = false;
 };

@@ -36,7 +36,7 @@ bool TexturePackChoice::placeHelpButton(InfoButton* button) {
 
 void TexturePackChoice::setValue(const QString& text) {
     chosen = text.trimmed();
-    refresh();
+    show();
 }
 
 QString TexturePackChoice::packText(const QString& name, int count) {
@@ -46,7 +46,17 @@ QString TexturePackChoice::packText(const QString& name, int count) {
 }
 
 void TexturePackChoice::refresh() {
-    const PackList packs = findPacks();
+    found = findPacks();
+    show();
+}
+
+void TexturePackChoice::setPacksOn(bool on) {
+    note->setEnabled(on);
+    choiceRow->setEnabled(on);
+}
+
+void TexturePackChoice::show() {
+    const PackList& packs = found;
     note->setText(
         packs.lines.isEmpty()
             ? tr("No packs yet. Each pack goes in a folder of its own in the textures folder.")
@@ -68,7 +78,4 @@ void TexturePackChoice::refresh() {
             combo->findData(chosen, Qt::UserRole, Qt::MatchExactly | Qt::MatchCaseSensitive);
         combo->setCurrentIndex(std::max(index, 0));
     }
-
-    note->setEnabled(packs.packsOn);
-    choiceRow->setEnabled(packs.packsOn);
 }

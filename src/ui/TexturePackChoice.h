@@ -14,7 +14,6 @@ class QLabel;
 struct PackList {
     QStringList lines;            // one per pack and folder it is in, with its count
     QMap<QString, int> choosable; // packs the game can be told to load alone, by name
-    bool packsOn = true;          // the Packs switch is ticked
 };
 
 // texture_pack: the installed packs as a note, or, when there is a choice to make, a
@@ -23,7 +22,8 @@ class TexturePackChoice : public SettingControl {
     Q_DECLARE_TR_FUNCTIONS(MainWindow)
 
 public:
-    // `findPacks` looks at the disk afresh each time the row is shown anew.
+    // `findPacks` looks at the disk; it is called only by refresh(), as pack folders can hold
+    // tens of thousands of files.
     explicit TexturePackChoice(std::function<PackList()> findPacks);
 
     QString value() const override { return chosen; }
@@ -33,12 +33,18 @@ public:
 
     // Looks for packs again and shows what is there.
     void refresh();
+    // Greyed out while the Packs switch is off.
+    void setPacksOn(bool on);
 
     // "NAME: N textures", as the note and the drop-down list packs.
     static QString packText(const QString& name, int count);
 
 private:
+    // The last scan, with the chosen pack.
+    void show();
+
     std::function<PackList()> findPacks;
+    PackList found;
     QLabel* note;
     QComboBox* combo;
     QWidget* choiceRow = nullptr;

@@ -44,7 +44,12 @@ TexturePackSection::TexturePackSection(SettingBinder& binder, SettingsPage& page
     packsSwitch->switchPart()->setMinimumWidth(width);
     dumpSwitch->switchPart()->setMinimumWidth(width);
 
-    connect(packsSwitch, &FolderSwitch::valueChanged, this, &TexturePackSection::refresh);
+    // Ticking the switch only greys the row; a folder of packs named or dropped is looked at.
+    connect(packsSwitch, &FolderSwitch::valueChanged, this, [this] {
+        packChoice->setPacksOn(packsSwitch->isOn());
+        if (packsSwitch->folder() != scannedFolder)
+            refresh();
+    });
     connect(packsSwitch->openButton(), &QPushButton::clicked, this,
             [this] { openFolder(AppPaths::modsFolder(userFolder(), texturesKind)); });
     connect(dumpSwitch->openButton(), &QPushButton::clicked, this, [this] {
@@ -55,7 +60,9 @@ TexturePackSection::TexturePackSection(SettingBinder& binder, SettingsPage& page
 }
 
 void TexturePackSection::refresh() {
+    scannedFolder = packsSwitch->folder();
     packChoice->refresh();
+    packChoice->setPacksOn(packsSwitch->isOn());
 }
 
 PackList TexturePackSection::findPacks() const {
@@ -73,7 +80,6 @@ PackList TexturePackSection::findPacks() const {
                 packs.choosable[pack.name] += pack.count;
         }
     }
-    packs.packsOn = packsSwitch->isOn();
     return packs;
 }
 

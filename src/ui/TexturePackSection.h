@@ -28,6 +28,8 @@ private:
 
     const PageHost& host;
     SettingsPage& page;
+    // The Packs switch's folder at the last scan.
+    QString scannedFolder;
     FolderSwitch* packsSwitch;
     TexturePackChoice* packChoice;
     FolderSwitch* dumpSwitch;

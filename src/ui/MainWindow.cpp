@@ -129,6 +129,10 @@ void MainWindow::restoreWindowGeometry() {
     const QByteArray geometry = QSettings().value(geometryKey).toByteArray();
     if (!geometry.isEmpty())
         sizeFromSettings = restoreGeometry(geometry);
+    // The size comes from another session, perhaps on a screen with more room: it is fitted
+    // again once the window shows, whatever frame the window was fitted against before.
+    if (sizeFromSettings)
+        fittedFrame = QMargins();
 }
 
 void MainWindow::markDirty() {

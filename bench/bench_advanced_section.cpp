@@ -6,6 +6,7 @@
 //
 // Runs on the offscreen platform unless QT_QPA_PLATFORM names another.
 
+#include "MedianRun.h"
 #include "ui/MainWindow.h"
 
 #include <QApplication>
@@ -19,6 +20,8 @@
 #include <cstdio>
 #include <map>
 #include <memory>
+#include <string>
+#include <utility>
 
 namespace {
 
@@ -132,29 +135,17 @@ void withFileSizes(benchmark::internal::Benchmark* benchmark) {
 BENCHMARK(openAdvanced)->Apply(withFileSizes);
 BENCHMARK(switchToGameTab)->Apply(withFileSizes);
 
-// Keeps the median of each benchmark for the summary, by its full name.
-class MedianReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& run : runs) {
-            if (run.aggregate_name == "median" && !run.error_occurred)
-                medians[run.run_name.str()] = run.GetAdjustedRealTime();
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-    std::map<std::string, double> medians;
-};
-
-std::string runName(const char* benchmark, int keys, bool longValue) {
+// The name a case's median goes by: its function, then its arguments as withFileSizes names them.
+std::string medianKey(const char* benchmark, int keys, bool longValue) {
     return std::string(benchmark) + "/keys:" + std::to_string(keys) +
-           "/long:" + (longValue ? "1" : "0") + "/repeats:5/real_time";
+           "/long:" + (longValue ? "1" : "0");
 }
 
-void printRatios(const std::map<std::string, double>& medians) {
+void printRatios(const Medians& medians) {
     for (const char* benchmark : {"openAdvanced", "switchToGameTab"}) {
         for (const int keys : {fewKeys, manyKeys}) {
-            const auto withLong = medians.find(runName(benchmark, keys, true));
-            const auto without = medians.find(runName(benchmark, keys, false));
+            const auto withLong = medians.find(medianKey(benchmark, keys, true));
+            const auto without = medians.find(medianKey(benchmark, keys, false));
             if (withLong == medians.end() || without == medians.end())
                 continue;
             std::printf("%s, %d keys: with the 1 MB value / without: %.2f (target at most %.2f)\n",
@@ -171,17 +162,9 @@ int main(int argc, char** argv) {
     QApplication application(argc, argv);
     // Keeps the window's geometry and any other per-user state out of the player's own store.
     QStandardPaths::setTestModeEnabled(true);
-    // Interleaved, so that a busy spell on a shared machine does not fall on one case alone;
-    // arguments given on the command line still win.
-    std::vector<char*> arguments(argv, argv + argc);
-    char interleave[] = "--benchmark_enable_random_interleaving=true";
-    arguments.insert(arguments.begin() + 1, interleave);
-    int count = int(arguments.size());
-    benchmark::Initialize(&count, arguments.data());
-    MedianReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
+    initializeInterleaved(argc, argv);
+    const Medians medians = runKeepingMedians();
     windows.clear();
-    printRatios(reporter.medians);
+    printRatios(medians);
     return 0;
 }

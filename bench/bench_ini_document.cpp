@@ -3,6 +3,7 @@
 // edits and write), measured in one run, interleaved. Prints both ratios of the medians at
 // the end.
 
+#include "MedianRun.h"
 #include "settings/IniDocument.h"
 
 #include <QCoreApplication>
@@ -12,8 +13,6 @@
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <cstdio>
-#include <map>
-#include <vector>
 
 namespace {
 
@@ -169,38 +168,15 @@ BENCHMARK(qsettingsLoadEditSync)
     ->UseRealTime()
     ->Repetitions(7);
 
-// Keeps the median of each benchmark for the summary.
-class MedianReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& run : runs) {
-            if (run.aggregate_name == "median" && !run.error_occurred)
-                medians[run.run_name.function_name] = run.GetAdjustedRealTime();
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-    std::map<std::string, double> medians;
-};
-
 } // namespace
 
 int main(int argc, char** argv) {
     QCoreApplication application(argc, argv);
-    // The three run in random interleaved order, so that a busy spell on a shared machine does
-    // not fall on one of them alone; arguments given on the command line still win.
-    std::vector<char*> arguments(argv, argv + argc);
-    char interleave[] = "--benchmark_enable_random_interleaving=true";
-    arguments.insert(arguments.begin() + 1, interleave);
-    int count = int(arguments.size());
-    benchmark::Initialize(&count, arguments.data());
+    initializeInterleaved(argc, argv);
     const Fixture& data = fixture();
     std::printf("file: %lld bytes, %lld lines, %lld edits\n", qlonglong(data.bytes.size()),
                 qlonglong(data.bytes.count('\n')), qlonglong(data.edits.size()));
-    MedianReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-
-    const auto& medians = reporter.medians;
+    const Medians medians = runKeepingMedians();
     if (medians.count("ours") && medians.count("floor"))
         std::printf("ours/floor: %.2f\n", medians.at("ours") / medians.at("floor"));
     if (medians.count("ours") && medians.count("peer"))

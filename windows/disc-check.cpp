@@ -1,5 +1,5 @@
 // disc-check: reads a disc image through the disc layer's plain C++ core and prints what it
-// sees: the container format, the game ID, the longest file name beside the image, and an MD5
+// sees: the container format, the game ID, the longest file name beside the image, and a CRC-32
 // of the disc header and of every file the walk finds. The same image gives the same report
 // on every system, so a Windows build (run under wine) is checked against this system's.
 //
@@ -11,7 +11,6 @@
 //   disc-check --active-code-page        on Windows: the code page of the narrow functions,
 //                                        65001 (UTF-8) when the program's manifest took effect
 
-#include "Md5.h"
 #include "disc/CancelOnSignals.h"
 #include "disc/DiscFileTree.h"
 #include "disc/DiscReader.h"
@@ -21,7 +20,9 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cstdint>
 #include <cstdio>
+#include <libdeflate.h>
 #include <memory>
 #include <string>
 #include <vector>
@@ -53,28 +54,26 @@ ReaderHandle openImage(const std::string& path) {
     return reader;
 }
 
-// The MD5 of `length` disc bytes at `offset`, and how many of them could be read.
+// The CRC-32 of `length` disc bytes at `offset`, and how many of them could be read.
 struct Digest {
-    std::string md5;
+    std::uint32_t crc = 0;
     std::uint64_t read = 0;
 };
 
 Digest digestOf(DiscReader* reader, std::uint64_t offset, std::uint64_t length,
                 const std::atomic<bool>* stop = nullptr) {
     static const auto buffer = std::make_unique<std::uint8_t[]>(chunkSize);
-    Md5 md5;
     Digest digest;
     while (digest.read < length && !(stop != nullptr && stop->load())) {
         const std::size_t wanted = std::min<std::uint64_t>(chunkSize, length - digest.read);
         const int got = discRead(reader, buffer.get(), wanted, offset + digest.read);
         if (got > 0) {
-            md5.add(buffer.get(), static_cast<std::size_t>(got));
+            digest.crc = libdeflate_crc32(digest.crc, buffer.get(), static_cast<std::size_t>(got));
             digest.read += static_cast<std::uint64_t>(got);
         }
         if (got < static_cast<int>(wanted))
             break;
     }
-    digest.md5 = md5.finishHex();
     return digest;
 }
 
@@ -103,7 +102,7 @@ int printEntry(void* userData, const DiscWalkEntry& entry) {
         return 0;
     }
     const Digest digest = digestOf(reader, entry.offset, entry.length);
-    std::printf("file  %s  %s", digest.md5.c_str(), entry.path);
+    std::printf("file  %08x  %s", static_cast<unsigned>(digest.crc), entry.path);
     if (digest.read < entry.length)
         std::printf("  (read %llu of %u bytes)", static_cast<unsigned long long>(digest.read),
                     entry.length);
@@ -119,7 +118,7 @@ int report(const std::string& path) {
     std::printf("game: %s\n", gameId(reader.get()).c_str());
     std::printf("longest name beside it: %zu\n", platform::longestFileName(folderOf(path).c_str()));
     const Digest header = digestOf(reader.get(), 0, headerSize);
-    std::printf("header: %s (%llu bytes)\n", header.md5.c_str(),
+    std::printf("header: %08x (%llu bytes)\n", static_cast<unsigned>(header.crc),
                 static_cast<unsigned long long>(header.read));
 
     char message[discMessageCapacity];

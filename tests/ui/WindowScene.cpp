@@ -3,17 +3,10 @@
 #include "WindowTestSupport.h"
 #include "settings/Setting.h"
 
-#include <QAbstractButton>
-#include <QApplication>
-#include <QFile>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QMessageBox>
-#include <QPushButton>
-#include <QScrollArea>
 #include <QTabWidget>
 #include <QTest>
-#include <QTimer>
 
 QString WindowScene::writeFile(const QString& name, const QByteArray& bytes) const {
     const QString path = folder.filePath(name);

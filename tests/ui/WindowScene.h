@@ -7,8 +7,6 @@
 #include <QTemporaryDir>
 #include <QWidget>
 
-class QPushButton;
-class QWidget;
 struct Binding;
 
 // A real window over INI files written into a temporary folder, for the page tests.

@@ -1,5 +1,7 @@
 #include "XvfbServer.h"
 
+#include <QProcess>
+#include <QStandardPaths>
 #include <csignal>
 #include <fcntl.h>
 #include <spawn.h>
@@ -60,4 +62,34 @@ XvfbServer::~XvfbServer() {
         return;
     kill(pid, SIGTERM);
     waitpid(pid, nullptr, 0);
+}
+
+bool XvfbServer::serveThisProcess() const {
+    if (display.isEmpty())
+        return false;
+    qputenv("DISPLAY", display);
+    qputenv("QT_QPA_PLATFORM", "xcb");
+    return true;
+}
+
+QString missingTool(std::span<const XTool> tools) {
+    for (const XTool& tool : tools) {
+        if (QStandardPaths::findExecutable(QString::fromLatin1(tool.program)).isEmpty())
+            return QStringLiteral("No %1 here: install the Debian package %2.")
+                .arg(QLatin1String(tool.program), QLatin1String(tool.package));
+    }
+    return {};
+}
+
+ToolRun runTool(const QString& program, const QStringList& arguments) {
+    QProcess process;
+    process.start(program, arguments);
+    if (!process.waitForFinished() || process.exitStatus() != QProcess::NormalExit ||
+        process.exitCode() != 0) {
+        const QByteArray printed = process.readAllStandardError() + process.readAllStandardOutput();
+        return {QString(),
+                QStringLiteral("%1 %2 failed: %3")
+                    .arg(program, arguments.join(u' '), QString::fromLocal8Bit(printed))};
+    }
+    return {QString::fromUtf8(process.readAllStandardOutput()).trimmed(), QString()};
 }

@@ -2,8 +2,6 @@
 #include "ui/KeyCaptureButton.h"
 
 #include <QApplication>
-#include <QProcess>
-#include <QStandardPaths>
 #include <QToolTip>
 #include <QVBoxLayout>
 #include <QtTest>
@@ -17,23 +15,7 @@ const QString pageTip = QStringLiteral("Click, then press the key for A.");
 const QString noNameTip = QStringLiteral("No SDL scancode for that key. Try another.");
 
 // The tools the test drives the server with, and the Debian packages that bring them.
-struct Tool {
-    const char* program;
-    const char* package;
-};
-constexpr Tool tools[] = {{"setxkbmap", "x11-xkb-utils"}, {"xdotool", "xdotool"}};
-
-// Runs a tool to its end; the error it printed, or an empty string when it succeeded.
-QString run(const QString& program, const QStringList& arguments) {
-    QProcess process;
-    process.setProcessChannelMode(QProcess::MergedChannels);
-    process.start(program, arguments);
-    if (!process.waitForFinished() || process.exitStatus() != QProcess::NormalExit ||
-        process.exitCode() != 0)
-        return QStringLiteral("%1 %2 failed: %3")
-            .arg(program, arguments.join(u' '), QString::fromLocal8Bit(process.readAll()));
-    return {};
-}
+constexpr XTool tools[] = {{"setxkbmap", "x11-xkb-utils"}, {"xdotool", "xdotool"}};
 
 // The tool tip the button shows when the pointer rests on it.
 QString shownToolTip(QWidget* widget) {
@@ -74,12 +56,8 @@ void KeyLayoutsTest::initTestCase() {
     if (!serverRunning)
         QSKIP("No X server for real key events: Xvfb (Debian package xvfb) is not installed or "
               "did not start.");
-    for (const Tool& tool : tools) {
-        if (QStandardPaths::findExecutable(QString::fromLatin1(tool.program)).isEmpty())
-            QSKIP(qPrintable(QStringLiteral("No %1 to drive the X server: install the Debian "
-                                            "package %2.")
-                                 .arg(QLatin1String(tool.program), QLatin1String(tool.package))));
-    }
+    if (const QString missing = missingTool(tools); !missing.isEmpty())
+        QSKIP(qPrintable(missing));
     QCOMPARE(QGuiApplication::platformName(), QStringLiteral("xcb"));
 
     button = new KeyCaptureButton;
@@ -105,11 +83,12 @@ void KeyLayoutsTest::cleanup() {
 // test's window is connected. Qt reads the new keymap from the server's notice, which reaches
 // it before any key typed afterwards.
 void KeyLayoutsTest::typeOnLayout(const QString& layout, const QStringList& keys) {
-    QCOMPARE(run(QStringLiteral("setxkbmap"), {layout}), QString());
+    QCOMPARE(runTool(QStringLiteral("setxkbmap"), {layout}).failure, QString());
     QTest::mouseClick(button, Qt::LeftButton);
     QCOMPARE(QWidget::keyboardGrabber(), button);
     for (const QString& key : keys)
-        QCOMPARE(run(QStringLiteral("xdotool"), {QStringLiteral("key"), key}), QString());
+        QCOMPARE(runTool(QStringLiteral("xdotool"), {QStringLiteral("key"), key}).failure,
+                 QString());
 }
 
 void KeyLayoutsTest::capturesThePhysicalKey_data() {
@@ -172,12 +151,8 @@ void KeyLayoutsTest::keyWithoutSdlNameIsRefused() {
 // The server has to run before the application connects to it, so this test starts it itself
 // and points the application, and the tools it runs, at it.
 int main(int argc, char* argv[]) {
-    XvfbServer server;
-    const bool serverRunning = !server.displayName().isEmpty();
-    if (serverRunning) {
-        qputenv("DISPLAY", server.displayName());
-        qputenv("QT_QPA_PLATFORM", "xcb");
-    }
+    const XvfbServer server;
+    const bool serverRunning = server.serveThisProcess();
     QApplication app(argc, argv);
     KeyLayoutsTest test(serverRunning);
     return QTest::qExec(&test, argc, argv);

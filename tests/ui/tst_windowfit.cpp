@@ -9,9 +9,7 @@
 #include <QScreen>
 #include <QStandardPaths>
 #include <QTemporaryDir>
-#include <QTranslator>
 #include <QtTest>
-#include <optional>
 
 // The window on a real X server with a real window manager (openbox), under a panel that
 // takes the bottom of the screen, at the screen size the test is run with: its frame, title
@@ -30,35 +28,14 @@ const char* screenSize() {
 constexpr int panelHeight = 40;
 constexpr int settleMs = 5000;
 
-struct Tool {
-    const char* program;
-    const char* package;
-};
-constexpr Tool tools[] = {{"openbox", "openbox"}, {"xprop", "x11-utils"}, {"xdotool", "xdotool"}};
-
-QString missingTool() {
-    for (const Tool& tool : tools) {
-        if (QStandardPaths::findExecutable(QString::fromLatin1(tool.program)).isEmpty())
-            return QStringLiteral("No %1 here: install the Debian package %2.")
-                .arg(QLatin1String(tool.program), QLatin1String(tool.package));
-    }
-    return {};
-}
-
-// Runs a tool to its end and gives what it printed; none when it failed.
-std::optional<QString> run(const QString& program, const QStringList& arguments) {
-    QProcess process;
-    process.start(program, arguments);
-    if (!process.waitForFinished() || process.exitStatus() != QProcess::NormalExit ||
-        process.exitCode() != 0)
-        return std::nullopt;
-    return QString::fromUtf8(process.readAllStandardOutput()).trimmed();
-}
+// The window manager and the tools the test reads and sets its properties with.
+constexpr XTool tools[] = {{"openbox", "openbox"}, {"xprop", "x11-utils"}, {"xdotool", "xdotool"}};
 
 // The title the window manager shows for the X window `id`.
 QString shownTitle(WId id) {
-    return run(QStringLiteral("xdotool"), {QStringLiteral("getwindowname"), QString::number(id)})
-        .value_or(QString());
+    return runTool(QStringLiteral("xdotool"),
+                   {QStringLiteral("getwindowname"), QString::number(id)})
+        .output;
 }
 
 } // namespace
@@ -85,7 +62,7 @@ private:
 void WindowFitTest::initTestCase() {
     if (!serverRunning)
         QSKIP("No X server: Xvfb (Debian package xvfb) is not installed or did not start.");
-    if (const QString missing = missingTool(); !missing.isEmpty())
+    if (const QString missing = missingTool(tools); !missing.isEmpty())
         QSKIP(qPrintable(missing));
     QStandardPaths::setTestModeEnabled(true);
 
@@ -95,8 +72,8 @@ void WindowFitTest::initTestCase() {
     // publishes the free area there.
     const auto rootHas = [](const char* property) {
         const QString shown =
-            run(QStringLiteral("xprop"), {QStringLiteral("-root"), QLatin1String(property)})
-                .value_or(QString());
+            runTool(QStringLiteral("xprop"), {QStringLiteral("-root"), QLatin1String(property)})
+                .output;
         return !shown.isEmpty() && !shown.contains(QLatin1String("not found"));
     };
     QTRY_VERIFY_WITH_TIMEOUT(rootHas("_NET_SUPPORTING_WM_CHECK") && rootHas("_NET_WORKAREA"),
@@ -117,7 +94,7 @@ void WindowFitTest::initTestCase() {
                                QStringLiteral("-set"),
                                QStringLiteral("_NET_WM_STRUT"),
                                QStringLiteral("0, 0, 0, %1").arg(panelHeight)};
-    QVERIFY(run(QStringLiteral("xprop"), setStrut).has_value());
+    QVERIFY(runTool(QStringLiteral("xprop"), setStrut).succeeded());
     QTRY_COMPARE_WITH_TIMEOUT(screen->availableGeometry().height(), whole.height() - panelHeight,
                               settleMs);
 
@@ -174,12 +151,8 @@ void WindowFitTest::frameFitsTheFreeArea() {
 }
 
 int main(int argc, char* argv[]) {
-    XvfbServer server(qPrintable(QStringLiteral("%1x24").arg(QLatin1String(screenSize()))));
-    const bool serverRunning = !server.displayName().isEmpty();
-    if (serverRunning) {
-        qputenv("DISPLAY", server.displayName());
-        qputenv("QT_QPA_PLATFORM", "xcb");
-    }
+    const XvfbServer server(qPrintable(QStringLiteral("%1x24").arg(QLatin1String(screenSize()))));
+    const bool serverRunning = server.serveThisProcess();
     QApplication app(argc, argv);
     setApplicationIdentity();
     WindowFitTest test(serverRunning);

@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QScreen>
+#include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -38,6 +39,30 @@ QString shownTitle(WId id) {
         .output;
 }
 
+// Where the window's frame is against the free area, for a failure message.
+QString frameAgainst(const QWidget& window, const QRect& available) {
+    const QRect frame = window.frameGeometry();
+    return QStringLiteral("frame %1,%2 %3x%4 in %5x%6")
+        .arg(frame.x())
+        .arg(frame.y())
+        .arg(frame.width())
+        .arg(frame.height())
+        .arg(available.width())
+        .arg(available.height());
+}
+
+// Shows the window and checks that its frame, once the window manager has drawn it, lies in
+// the screen's free area.
+void showWithinTheFreeArea(QWidget& window) {
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    // The frame arrives from the window manager a moment after the window shows.
+    QTRY_VERIFY_WITH_TIMEOUT(!window.windowHandle()->frameMargins().isNull(), settleMs);
+    const QRect available = window.screen()->availableGeometry();
+    QTRY_VERIFY2_WITH_TIMEOUT(available.contains(window.frameGeometry()),
+                              qPrintable(frameAgainst(window, available)), settleMs);
+}
+
 } // namespace
 
 class WindowFitTest : public QObject {
@@ -51,6 +76,7 @@ private slots:
     void cleanupTestCase();
     void frameFitsTheFreeArea_data();
     void frameFitsTheFreeArea();
+    void sizeFromAnEarlierSessionFits();
 
 private:
     bool serverRunning;
@@ -130,24 +156,33 @@ void WindowFitTest::frameFitsTheFreeArea() {
     MainWindow window;
     window.setAskBeforeClosing(false);
     window.loadFile(folder.filePath(QStringLiteral("pelltide.ini")));
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
-    // The frame arrives from the window manager a moment after the window shows.
-    QTRY_VERIFY_WITH_TIMEOUT(!window.windowHandle()->frameMargins().isNull(), settleMs);
-    const QRect available = window.screen()->availableGeometry();
-    QTRY_VERIFY2_WITH_TIMEOUT(available.contains(window.frameGeometry()),
-                              qPrintable(QStringLiteral("frame %1,%2 %3x%4 in %5x%6")
-                                             .arg(window.frameGeometry().x())
-                                             .arg(window.frameGeometry().y())
-                                             .arg(window.frameGeometry().width())
-                                             .arg(window.frameGeometry().height())
-                                             .arg(available.width())
-                                             .arg(available.height())),
-                              settleMs);
+    showWithinTheFreeArea(window);
+    if (QTest::currentTestFailed())
+        return;
 
     QTRY_COMPARE_WITH_TIMEOUT(shownTitle(window.winId()), title, settleMs);
     window.markDirty();
     QTRY_COMPARE_WITH_TIMEOUT(shownTitle(window.winId()), unsavedTitle, settleMs);
+}
+
+// A session before the panel came (or on a taller screen) left a window as tall as the whole
+// screen; restored now, it still fits above the panel, frame included.
+void WindowFitTest::sizeFromAnEarlierSessionFits() {
+    const QString geometryKey = QStringLiteral("window/geometry");
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    {
+        MainWindow earlier;
+        earlier.setGeometry(
+            QRect(screen.left() + panelHeight, screen.top(), screen.width() / 2, screen.height()));
+        QSettings().setValue(geometryKey, earlier.saveGeometry());
+    }
+
+    MainWindow window;
+    window.setAskBeforeClosing(false);
+    window.loadFile(folder.filePath(QStringLiteral("pelltide.ini")));
+    window.restoreWindowGeometry();
+    showWithinTheFreeArea(window);
+    QSettings().remove(geometryKey);
 }
 
 int main(int argc, char* argv[]) {

@@ -4,7 +4,6 @@
 #include "MemoryFile.h"
 #include "disc/DiscReader.h"
 
-#include <cstring>
 #include <vector>
 
 namespace {
@@ -39,18 +38,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static MemoryFile file;
     file.write({{data, size}});
 
-    char message[discMessageCapacity];
-    std::memset(message, 'x', sizeof message);
-    DiscReader* reader = discOpen(file.path(), message, sizeof message);
-    if (strnlen(message, sizeof message) == sizeof message)
+    const DiscOpening opening = discOpen(file.path());
+    // Exactly one of the reader and the refusal.
+    if (!opening.reader != bool(opening.error))
         std::abort();
-    if (reader == nullptr) {
-        if (message[0] == '\0')
-            std::abort();
+    if (!opening.reader)
         return 0;
-    }
-    if (message[0] != '\0')
-        std::abort();
+    DiscReader& reader = *opening.reader;
 
     constexpr std::size_t readPlanSize = 12;
     for (std::size_t read = 0; read < 4 && size >= (read + 1) * readPlanSize; ++read) {
@@ -58,10 +52,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const std::uint64_t offset = chooseOffset(littleEndian(plan, 8), size);
         const std::size_t length = 1 + littleEndian(plan + 8, 4) % 0x40000;
         std::vector<std::uint8_t> destination(length);
-        const int result = discRead(reader, destination.data(), length, offset);
+        const int result = reader.read(offset, length, destination.data());
         if (result < -1 || result > static_cast<int>(length))
             std::abort();
     }
-    discClose(reader);
     return 0;
 }

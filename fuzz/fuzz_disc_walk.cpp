@@ -49,19 +49,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     static MemoryFile file;
     file.write({{header, sizeof header}, {table, tableSize}});
-    char message[discMessageCapacity];
-    DiscReader* reader = discOpen(file.path(), message, sizeof message);
-    if (reader == nullptr)
+    const DiscOpening opening = discOpen(file.path());
+    if (!opening.reader)
         std::abort();
-    std::memset(message, 'x', sizeof message);
     std::vector<std::string> paths;
-    const int result = discWalkFiles(reader, checkVisit, &paths, message, sizeof message);
-    if (strnlen(message, sizeof message) == sizeof message || (result == 0) != (message[0] == '\0'))
-        std::abort();
+    const DiscError walked = discWalkFiles(*opening.reader, checkVisit, &paths);
 
     DiscFileTree tree;
-    if (tree.load(reader, message, sizeof message) != (result == 0) ||
-        (result == 0 && tree.size() != paths.size()))
+    const DiscError loaded = tree.load(*opening.reader);
+    if (loaded.kind != walked.kind || (!walked && tree.size() != paths.size()))
         std::abort();
     for (std::size_t position = 0; position < tree.size(); ++position) {
         if (tree.path(position) != paths[position])
@@ -69,6 +65,5 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     if (firstUnwritableEntry(tree) > tree.size())
         std::abort();
-    discClose(reader);
     return 0;
 }

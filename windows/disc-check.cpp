@@ -41,17 +41,19 @@ constexpr std::size_t chunkSize = 0x10000;
 // The disc header, the second header and the apploader's header.
 constexpr std::size_t headerSize = 0x2460;
 
-struct ReaderCloser {
-    void operator()(DiscReader* reader) const { discClose(reader); }
-};
-using ReaderHandle = std::unique_ptr<DiscReader, ReaderCloser>;
+// A refusal or failure: the number of its kind, and the values it names.
+void printError(const char* what, const DiscError& error) {
+    std::printf("%s: kind %d", what, static_cast<int>(error.kind));
+    if (!error.value.empty())
+        std::printf(" (%s)", error.value.c_str());
+    std::printf("\n");
+}
 
-ReaderHandle openImage(const std::string& path) {
-    char message[discMessageCapacity];
-    ReaderHandle reader(discOpen(path.c_str(), message, sizeof message));
-    if (!reader)
-        std::printf("refused: %s\n", message);
-    return reader;
+std::unique_ptr<DiscReader> openImage(const std::string& path) {
+    DiscOpening opening = discOpen(path.c_str());
+    if (!opening.reader)
+        printError("refused", opening.error);
+    return std::move(opening.reader);
 }
 
 // The CRC-32 of `length` disc bytes at `offset`, and how many of them could be read.
@@ -60,13 +62,13 @@ struct Digest {
     std::uint64_t read = 0;
 };
 
-Digest digestOf(DiscReader* reader, std::uint64_t offset, std::uint64_t length,
+Digest digestOf(DiscReader& reader, std::uint64_t offset, std::uint64_t length,
                 const std::atomic<bool>* stop = nullptr) {
     static const auto buffer = std::make_unique<std::uint8_t[]>(chunkSize);
     Digest digest;
     while (digest.read < length && !(stop != nullptr && stop->load())) {
         const std::size_t wanted = std::min<std::uint64_t>(chunkSize, length - digest.read);
-        const int got = discRead(reader, buffer.get(), wanted, offset + digest.read);
+        const int got = reader.read(offset + digest.read, wanted, buffer.get());
         if (got > 0) {
             digest.crc = libdeflate_crc32(digest.crc, buffer.get(), static_cast<std::size_t>(got));
             digest.read += static_cast<std::uint64_t>(got);
@@ -77,9 +79,9 @@ Digest digestOf(DiscReader* reader, std::uint64_t offset, std::uint64_t length,
     return digest;
 }
 
-std::string gameId(DiscReader* reader) {
+std::string gameId(DiscReader& reader) {
     char id[6];
-    const int got = discRead(reader, id, sizeof id, 0);
+    const int got = reader.read(0, sizeof id, id);
     std::string text;
     for (int i = 0; i < got; ++i)
         text += id[i] >= 0x20 && id[i] < 0x7F ? id[i] : '?';
@@ -96,7 +98,7 @@ std::string folderOf(const std::string& path) {
 }
 
 int printEntry(void* userData, const DiscWalkEntry& entry) {
-    auto* reader = static_cast<DiscReader*>(userData);
+    auto& reader = *static_cast<DiscReader*>(userData);
     if (entry.isDirectory) {
         std::printf("dir   %s\n", entry.path);
         return 0;
@@ -111,24 +113,23 @@ int printEntry(void* userData, const DiscWalkEntry& entry) {
 }
 
 int report(const std::string& path) {
-    const ReaderHandle reader = openImage(path);
+    const std::unique_ptr<DiscReader> reader = openImage(path);
     if (!reader)
         return 1;
-    std::printf("format: %s\n", discFormatName(reader.get()));
-    std::printf("game: %s\n", gameId(reader.get()).c_str());
+    std::printf("format: %s\n", reader->formatName());
+    std::printf("game: %s\n", gameId(*reader).c_str());
     std::printf("longest name beside it: %zu\n", platform::longestFileName(folderOf(path).c_str()));
-    const Digest header = digestOf(reader.get(), 0, headerSize);
+    const Digest header = digestOf(*reader, 0, headerSize);
     std::printf("header: %08x (%llu bytes)\n", static_cast<unsigned>(header.crc),
                 static_cast<unsigned long long>(header.read));
 
-    char message[discMessageCapacity];
-    if (discWalkFiles(reader.get(), printEntry, reader.get(), message, sizeof message) != 0) {
-        std::printf("walk failed: %s\n", message);
+    if (const DiscError error = discWalkFiles(*reader, printEntry, reader.get())) {
+        printError("walk failed", error);
         return 1;
     }
     DiscFileTree tree;
-    if (!tree.load(reader.get(), message, sizeof message)) {
-        std::printf("file tree failed: %s\n", message);
+    if (const DiscError error = tree.load(*reader)) {
+        printError("file tree failed", error);
         return 1;
     }
     const std::size_t unwritable = firstUnwritableEntry(tree);
@@ -140,7 +141,7 @@ int report(const std::string& path) {
 }
 
 struct StoppableRead {
-    DiscReader* reader;
+    DiscReader& reader;
     const std::atomic<bool>* stop;
 };
 
@@ -153,16 +154,15 @@ int readEntry(void* userData, const DiscWalkEntry& entry) {
 
 int readUntilStopped(const std::string& path) {
     const CancelOnSignals stopRequests;
-    const ReaderHandle reader = openImage(path);
+    const std::unique_ptr<DiscReader> reader = openImage(path);
     if (!reader)
         return 1;
     std::printf("reading until stopped\n");
     std::fflush(stdout);
-    StoppableRead read{reader.get(), stopRequests.cancelFlag()};
-    char message[discMessageCapacity];
+    StoppableRead read{*reader, stopRequests.cancelFlag()};
     while (!read.stop->load()) {
-        if (discWalkFiles(reader.get(), readEntry, &read, message, sizeof message) != 0) {
-            std::printf("walk failed: %s\n", message);
+        if (const DiscError error = discWalkFiles(*reader, readEntry, &read)) {
+            printError("walk failed", error);
             return 1;
         }
     }

@@ -2,6 +2,7 @@
 
 #include "app/ConsoleOut.h"
 #include "app/DialogAnswerer.h"
+#include "disc/DiscErrorText.h"
 #include "disc/DiscImage.h"
 #include "disc/Extraction.h"
 #include "disc/ExtractionPlaces.h"
@@ -48,7 +49,7 @@ int runExtractSelfTest(const QString& imagePath) {
 
     const DiscInfo disc = inspectDiscImage(imagePath);
     if (!disc.usable) {
-        out << "FAIL: " << disc.message << '\n';
+        out << "FAIL: " << discErrorText(disc.error) << '\n';
         out.flush();
         return 1;
     }

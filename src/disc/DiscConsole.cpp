@@ -2,6 +2,7 @@
 
 #include "app/ConsoleOut.h"
 #include "disc/CancelOnSignals.h"
+#include "disc/DiscErrorText.h"
 #include "disc/DiscImage.h"
 #include "disc/Extraction.h"
 
@@ -19,7 +20,7 @@ int inspectReport(const QString& imagePath) {
     if (info.usable)
         out << "usable\n";
     else
-        out << "NOT USABLE: " << info.message << '\n';
+        out << "NOT USABLE: " << discErrorText(info.error) << '\n';
     out.flush();
     return info.usable ? 0 : 1;
 }
@@ -38,9 +39,9 @@ int extractImage(const QString& imagePath, const QString& destination) {
     };
     // Kept until the last line is out: a closed output must not end the process there either.
     const CancelOnSignals stopSignals;
-    QString message;
-    const ExtractResult result =
-        extractDiscFiles(imagePath, destination, progress, stopSignals.cancelFlag(), &message);
+    DiscError error;
+    const ExtractResult result = extractDiscFiles(openDiscImage(imagePath), destination, progress,
+                                                  stopSignals.cancelFlag(), &error);
     if (result == ExtractResult::Cancelled) {
         out << "FAILED: cancelled\n";
         out.flush();
@@ -48,7 +49,7 @@ int extractImage(const QString& imagePath, const QString& destination) {
         return 128 + stopSignals.signalNumber();
     }
     if (result != ExtractResult::Done) {
-        out << "FAILED: " << message << '\n';
+        out << "FAILED: " << discErrorText(error) << '\n';
         out.flush();
         return 1;
     }

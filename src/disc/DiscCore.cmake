@@ -2,10 +2,11 @@
 # and the platform layer under them: plain C++ with no toolkit types, so that it also builds on
 # its own (windows/CMakeLists.txt). Sets PELLTIDE_DISC_CORE_SOURCES to their full paths.
 set(PELLTIDE_DISC_CORE_SOURCES
-    ByteOrder.h CancelOnSignals.cpp CancelOnSignals.h CisoContainer.cpp DiscContainer.h
-    DiscFile.cpp DiscFile.h DiscFileTable.cpp DiscFileTable.h DiscFileTree.cpp DiscFileTree.h
-    DiscReader.cpp DiscReader.h DiscWalk.cpp DiscWalk.h GczContainer.cpp Platform.h
-    SafeNames.cpp SafeNames.h)
+    BlockReader.cpp BlockReader.h ByteOrder.h CancelOnSignals.cpp CancelOnSignals.h
+    CisoReader.cpp CisoReader.h DiscError.h DiscFile.cpp DiscFile.h DiscFileTable.cpp
+    DiscFileTable.h DiscFileTree.cpp DiscFileTree.h DiscReader.cpp DiscReader.h DiscStream.h
+    DiscWalk.cpp DiscWalk.h GczReader.cpp GczReader.h PlainReader.h Platform.h SafeNames.cpp
+    SafeNames.h)
 if(WIN32)
     list(APPEND PELLTIDE_DISC_CORE_SOURCES
          PlatformFileWindows.cpp PlatformNamesWindows.cpp PlatformStopWindows.cpp

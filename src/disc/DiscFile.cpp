@@ -1,5 +1,15 @@
 #include "disc/DiscFile.h"
 
+#include <utility>
+
+DiscFile::DiscFile(DiscFile&& other) noexcept
+    : file_(std::exchange(other.file_, platform::noFile)) {}
+
+DiscFile& DiscFile::operator=(DiscFile&& other) noexcept {
+    std::swap(file_, other.file_);
+    return *this;
+}
+
 DiscFile::~DiscFile() {
     if (file_ != platform::noFile)
         platform::closeFile(file_);

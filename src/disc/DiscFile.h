@@ -13,6 +13,8 @@ public:
     DiscFile() = default;
     DiscFile(const DiscFile&) = delete;
     DiscFile& operator=(const DiscFile&) = delete;
+    DiscFile(DiscFile&& other) noexcept;
+    DiscFile& operator=(DiscFile&& other) noexcept;
     ~DiscFile();
 
     // Opens `path` (UTF-8 on Windows) without waiting: a FIFO or a device never holds the
@@ -22,7 +24,8 @@ public:
     // Whether the open file is a regular file; a folder, FIFO, device or socket is not.
     bool isRegularFile() const;
 
-    // Reads up to `length` bytes at `offset`, fewer only where the file ends. Returns the bytes
+    // Reads up to `length` bytes at `offset`, fewer only where the file ends. Safe to call from
+    // several threads at once: nothing but the offset given says where to read. Returns the bytes
     // read, or -1 when an error came before any byte (an offset past what the system can
     // address is such an error).
     std::int64_t readAt(void* destination, std::size_t length, std::uint64_t offset) const;

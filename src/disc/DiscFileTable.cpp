@@ -2,7 +2,6 @@
 
 #include "disc/ByteOrder.h"
 
-#include <cstdio>
 #include <cstring>
 #include <new>
 
@@ -12,45 +11,32 @@ constexpr std::size_t discHeaderSize = 1088;
 constexpr std::size_t entrySize = 12;
 constexpr std::uint32_t largestTable = 0x1000000;
 
-constexpr const char* shortHeaderMessage = "That image is too short to hold a disc header.";
-constexpr const char* badTableSizeMessage =
-    "That image's file table is not a sane size, so it is damaged or is not a\n"
-    "GameCube disc.";
-constexpr const char* tableMemoryMessage = "Out of memory reading that image's file table.";
-constexpr const char* truncatedTableMessage =
-    "That image ends inside its file table: it is truncated. A part-downloaded\n"
-    "image looks exactly like this.";
-constexpr const char* badCountMessage =
-    "That image's file table claims more entries than it contains. It is damaged.";
-
-bool fail(char* message, std::size_t capacity, const char* text) {
-    if (message != nullptr && capacity > 0)
-        std::snprintf(message, capacity, "%s", text);
-    return false;
+DiscError fail(DiscErrorKind kind) {
+    return DiscError{kind, {}, {}};
 }
 
 } // namespace
 
-bool DiscFileTable::read(DiscReader* reader, char* message, std::size_t capacity) {
+DiscError DiscFileTable::read(DiscReader& reader) {
     *this = DiscFileTable();
     std::uint8_t header[discHeaderSize];
-    if (discRead(reader, header, sizeof header, 0) != static_cast<int>(sizeof header))
-        return fail(message, capacity, shortHeaderMessage);
+    if (reader.read(0, sizeof header, header) != static_cast<int>(sizeof header))
+        return fail(DiscErrorKind::ShortDiscHeader);
     const std::uint32_t tableOffset = readBigEndian32(header + 0x424);
     const std::uint32_t tableSize = readBigEndian32(header + 0x428);
     if (tableSize < entrySize || tableSize > largestTable)
-        return fail(message, capacity, badTableSizeMessage);
+        return fail(DiscErrorKind::BadTableSize);
 
     std::unique_ptr<std::uint8_t[]> bytes(new (std::nothrow) std::uint8_t[tableSize]);
     if (!bytes)
-        return fail(message, capacity, tableMemoryMessage);
-    if (discRead(reader, bytes.get(), tableSize, tableOffset) != static_cast<int>(tableSize))
-        return fail(message, capacity, truncatedTableMessage);
+        return fail(DiscErrorKind::TableMemory);
+    if (reader.read(tableOffset, tableSize, bytes.get()) != static_cast<int>(tableSize))
+        return fail(DiscErrorKind::TruncatedTable);
 
     const std::uint32_t count = readBigEndian32(bytes.get() + 8);
     if (count == 0 || count > tableSize / entrySize ||
         std::uint64_t{count} * entrySize >= tableSize)
-        return fail(message, capacity, badCountMessage);
+        return fail(DiscErrorKind::BadEntryCount);
 
     // Found once here, so that no entry has to scan an unterminated name table to the end:
     // with many entries pointing into one, that scan would cost the table's size each time.
@@ -62,7 +48,7 @@ bool DiscFileTable::read(DiscReader* reader, char* message, std::size_t capacity
     size_ = tableSize;
     count_ = count;
     terminatedEnd_ = terminatedEnd;
-    return true;
+    return {};
 }
 
 const std::uint8_t* DiscFileTable::entry(std::uint32_t index) const {

@@ -12,9 +12,8 @@
 
 class DiscFileTable {
 public:
-    // Reads the table the disc header names. On failure returns false with the English
-    // message in `message`; the table is then empty.
-    bool read(DiscReader* reader, char* message, std::size_t capacity);
+    // Reads the table the disc header names. On failure the table is empty.
+    DiscError read(DiscReader& reader);
 
     // Entries, the root included; 0 before a successful read.
     std::uint32_t count() const { return count_; }

@@ -30,18 +30,18 @@ int DiscFileTree::addVisited(void* loading, const DiscWalkEntry& visit) {
     return 0;
 }
 
-bool DiscFileTree::load(DiscReader* reader, char* message, std::size_t capacity) {
+DiscError DiscFileTree::load(DiscReader& reader) {
     entries_.clear();
-    if (!table_.read(reader, message, capacity))
-        return false;
+    if (DiscError error = table_.read(reader))
+        return error;
     // Every entry but the root may be visited; reserving once keeps the peak at one array.
     entries_.reserve(table_.count() - 1);
     Loading loading{*this};
-    if (discWalkTable(table_, addVisited, &loading, message, capacity) != 0) {
+    if (DiscError error = discWalkTable(table_, addVisited, &loading)) {
         entries_.clear();
-        return false;
+        return error;
     }
-    return true;
+    return {};
 }
 
 bool DiscFileTree::isDirectory(std::size_t position) const {

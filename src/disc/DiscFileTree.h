@@ -21,9 +21,8 @@ public:
     // The parent of an entry at the disc's root.
     static constexpr std::uint32_t atRoot = 0xFFFFFFFF;
 
-    // Reads and walks the file table of `reader`. On failure returns false with the walk's
-    // English message; the tree is then empty.
-    bool load(DiscReader* reader, char* message, std::size_t capacity);
+    // Reads and walks the file table of `reader`. On failure the tree is empty.
+    DiscError load(DiscReader& reader);
 
     // Visited entries in table order; positions below are 0 .. size() - 1.
     std::size_t size() const { return entries_.size(); }

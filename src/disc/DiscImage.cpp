@@ -1,6 +1,5 @@
 #include "disc/DiscImage.h"
 
-#include "disc/DiscWalk.h"
 #include "paths/GameDataLayout.h"
 
 #include <QCoreApplication>
@@ -17,99 +16,85 @@ constexpr int titleOffset = 0x20;
 constexpr int titleCapacity = 64;
 constexpr int nkitOffset = 0x200;
 
-// What an inspection learns from the file table, counted as the walk goes, so that a table
-// of any number of entries costs no memory beyond the table itself.
-struct FileCount {
-    std::uint32_t files = 0;
-    std::uint64_t bytes = 0;
-    bool hasMarkerFile = false;
-};
+DiscError failure(DiscErrorKind kind, QString value = {}) {
+    return DiscError{kind, value.toStdString(), {}};
+}
 
-int countEntry(void* userData, const DiscWalkEntry& entry) {
-    auto& count = *static_cast<FileCount*>(userData);
-    if (entry.isDirectory)
-        return 0;
-    ++count.files;
-    count.bytes += entry.length;
-    // Only the marker file at the disc's root marks this game's data.
-    if (qstricmp(entry.path, GameDataLayout::markerFileName) == 0)
-        count.hasMarkerFile = true;
-    return 0;
+// Counts the files and their bytes into `info`; true when the disc has its marker file. Only
+// the marker file at the disc's root marks this game's data.
+bool countFiles(const DiscFileTree& files, DiscInfo& info) {
+    bool hasMarkerFile = false;
+    for (std::size_t position = 0; position < files.size(); ++position) {
+        if (files.isDirectory(position))
+            continue;
+        ++info.fileCount;
+        info.totalBytes += files.fileLength(position);
+        const std::string_view name = files.name(position);
+        if (files.parent(position) == DiscFileTree::atRoot &&
+            name.size() == std::strlen(GameDataLayout::markerFileName) &&
+            qstrnicmp(name.data(), GameDataLayout::markerFileName, name.size()) == 0)
+            hasMarkerFile = true;
+    }
+    return hasMarkerFile;
 }
 
 } // namespace
 
-DiscReader* openDiscImage(const QString& path, QString* message) {
-    std::array<char, discMessageCapacity> text{};
-    // UTF-8, the file-name encoding of POSIX systems, and what the reader takes on Windows.
-    DiscReader* reader = discOpen(path.toUtf8().constData(), text.data(), text.size());
-    if (!reader && message)
-        *message = discMessageText(text.data());
-    return reader;
-}
-
-QString discMessageText(const char* text) {
-    const QStringList paragraphs = QString::fromUtf8(text).split(QStringLiteral("\n\n"));
-    QStringList flowing;
-    flowing.reserve(paragraphs.size());
-    for (QString paragraph : paragraphs)
-        flowing.append(paragraph.replace(QLatin1Char('\n'), QLatin1Char(' ')));
-    return flowing.join(QLatin1Char('\n'));
-}
-
-DiscInfo inspectDiscImage(const QString& path) {
-    DiscInfo info;
+InspectedDisc openDiscImage(const QString& path) {
+    InspectedDisc disc;
+    DiscInfo& info = disc.info;
     const QFileInfo file(path);
     if (!file.exists()) {
-        info.message = QCoreApplication::translate("DiscImage", "There is no such file.");
-        return info;
+        info.error = failure(DiscErrorKind::NoSuchFile);
+        return disc;
     }
     if (file.isDir()) {
-        info.message =
-            QCoreApplication::translate("DiscImage", "That is a folder, not a disc image.");
-        return info;
+        info.error = failure(DiscErrorKind::IsFolder);
+        return disc;
     }
     // A FIFO, device or socket: opening or reading one could wait for ever or never end.
     if (!file.isFile()) {
-        info.message = QCoreApplication::translate("DiscImage", "That is not a regular file.");
-        return info;
+        info.error = failure(DiscErrorKind::NotRegularFile);
+        return disc;
     }
 
-    const DiscReaderHandle reader(openDiscImage(path, &info.message));
-    if (!reader)
-        return info;
+    // UTF-8, the file-name encoding of POSIX systems, and what the reader takes on Windows.
+    DiscOpening opening = discOpen(path.toUtf8().constData());
+    if (!opening.reader) {
+        info.error = std::move(opening.error);
+        return disc;
+    }
+    disc.reader = std::move(opening.reader);
 
     std::array<char, inspectedHeaderSize> header{};
-    if (discRead(reader.get(), header.data(), header.size(), 0) != inspectedHeaderSize) {
-        info.message = QCoreApplication::translate("DiscImage",
-                                                   "The image could not be read past its header.");
-        return info;
+    if (disc.reader->read(0, header.size(), header.data()) != inspectedHeaderSize) {
+        info.error = failure(DiscErrorKind::HeaderUnreadable);
+        return disc;
     }
-    info.format = QString::fromLatin1(discFormatName(reader.get()));
+    info.format = QString::fromLatin1(disc.reader->formatName());
     info.gameId = QString::fromLatin1(header.data(), 6);
     const char* title = header.data() + titleOffset;
     info.title = QString::fromLatin1(title, qstrnlen(title, titleCapacity)).trimmed();
     info.nkit = std::memcmp(header.data() + nkitOffset, "NKIT", 4) == 0;
 
-    FileCount count;
-    std::array<char, discMessageCapacity> walkMessage{};
-    if (discWalkFiles(reader.get(), countEntry, &count, walkMessage.data(), walkMessage.size()) !=
-        0) {
-        info.message = discMessageText(walkMessage.data());
-        return info;
+    if (DiscError error = disc.files.load(*disc.reader)) {
+        info.error = std::move(error);
+        return disc;
     }
-    info.fileCount = count.files;
-    info.totalBytes = count.bytes;
+    const bool hasMarkerFile = countFiles(disc.files, info);
 
-    if (info.gameId.startsWith(QLatin1String(GameDataLayout::gameCode)) && count.hasMarkerFile) {
+    if (info.gameId.startsWith(QLatin1String(GameDataLayout::gameCode)) && hasMarkerFile) {
         info.usable = true;
     } else {
         info.otherGame = true;
-        info.message = QCoreApplication::translate(
-                           "DiscImage", "This is a readable disc image, but of another game (%1).")
-                           .arg(info.title.isEmpty() ? info.gameId : info.title);
+        info.error =
+            failure(DiscErrorKind::OtherGame, info.title.isEmpty() ? info.gameId : info.title);
     }
-    return info;
+    return disc;
+}
+
+DiscInfo inspectDiscImage(const QString& path) {
+    return openDiscImage(path).info;
 }
 
 QString releaseTitle(const QString& gameId) {

@@ -1,8 +1,10 @@
 #pragma once
 
-// The toolkit side of the disc reader: whether an image is a readable disc of this game, and
-// the reader's English messages turned into display text.
+// The toolkit side of the disc reader: whether an image is a readable disc of this game, from
+// one opening and one walk of its file table, kept for an extraction that follows.
 
+#include "disc/DiscError.h"
+#include "disc/DiscFileTree.h"
 #include "disc/DiscReader.h"
 
 #include <QString>
@@ -12,9 +14,7 @@
 // What an inspection found. Fields a failure left unfilled keep their empty values.
 struct DiscInfo {
     bool usable = false; // a readable disc of this game
-    // Why it is not usable; empty when usable. The reader's and the walk's own messages stay
-    // English here, for the console modes; translatedDiscMessage gives them to the window.
-    QString message;
+    DiscError error;     // why it is not usable; DiscErrorText.h words it
     bool otherGame = false;
     QString gameId;
     QString title;
@@ -24,21 +24,19 @@ struct DiscInfo {
     std::uint64_t totalBytes = 0;
 };
 
-struct DiscReaderCloser {
-    void operator()(DiscReader* reader) const { discClose(reader); }
+// An image opened, identified and its file table walked, once: what the window shows about it
+// and what an extraction of it needs. Moved to the thread that extracts it, as a reader is used
+// by one thread at a time.
+struct InspectedDisc {
+    DiscInfo info;
+    std::unique_ptr<DiscReader> reader; // open once the container was recognised
+    DiscFileTree files;                 // walked once the header could be read
 };
-// Closes its reader when it goes out of scope.
-using DiscReaderHandle = std::unique_ptr<DiscReader, DiscReaderCloser>;
 
+InspectedDisc openDiscImage(const QString& path);
+
+// openDiscImage's findings, with the image closed again.
 DiscInfo inspectDiscImage(const QString& path);
-
-// Null on failure, with the reader's message for display in `message` when given.
-// The caller closes the reader with discClose.
-DiscReader* openDiscImage(const QString& path, QString* message = nullptr);
-
-// A reader or walk message (UTF-8) for display, still English: a blank line between
-// paragraphs becomes one line break, and the hard wraps inside a paragraph become spaces.
-QString discMessageText(const char* text);
 
 // The display title of one of the game's releases; any other game ID comes back unchanged.
 QString releaseTitle(const QString& gameId);

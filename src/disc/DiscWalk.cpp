@@ -1,20 +1,11 @@
 #include "disc/DiscWalk.h"
 
-#include <cstdio>
 #include <cstring>
 
 namespace {
 
 constexpr std::size_t pathCapacity = 1024;
 constexpr std::uint32_t deepestNesting = 15;
-
-constexpr const char* pathTooLongMessage = "That image has a path too long to be this game's disc.";
-
-int fail(char* message, std::size_t capacity, const char* text) {
-    if (message != nullptr && capacity > 0)
-        std::snprintf(message, capacity, "%s", text);
-    return -1;
-}
 
 struct OpenDirectory {
     std::uint32_t endIndex;
@@ -52,20 +43,14 @@ private:
 
 } // namespace
 
-int discWalkFiles(DiscReader* reader, FileVisitor visitor, void* userData, char* message,
-                  std::size_t capacity) {
-    if (message != nullptr && capacity > 0)
-        message[0] = '\0';
+DiscError discWalkFiles(DiscReader& reader, FileVisitor visitor, void* userData) {
     DiscFileTable table;
-    if (!table.read(reader, message, capacity))
-        return -1;
-    return discWalkTable(table, visitor, userData, message, capacity);
+    if (DiscError error = table.read(reader))
+        return error;
+    return discWalkTable(table, visitor, userData);
 }
 
-int discWalkTable(const DiscFileTable& table, FileVisitor visitor, void* userData, char* message,
-                  std::size_t capacity) {
-    if (message != nullptr && capacity > 0)
-        message[0] = '\0';
+DiscError discWalkTable(const DiscFileTable& table, FileVisitor visitor, void* userData) {
     OpenDirectory open[deepestNesting];
     std::uint32_t depth = 0;
     EntryPath path;
@@ -86,7 +71,7 @@ int discWalkTable(const DiscFileTable& table, FileVisitor visitor, void* userDat
         const std::size_t parentLength = path.length();
         // A cut path would name another file, so a file path that does not fit fails too.
         if (!path.append(name, nameLength))
-            return fail(message, capacity, pathTooLongMessage);
+            return DiscError{DiscErrorKind::PathTooLong, {}, {}};
 
         DiscWalkEntry entry{index, depth, path.text(), 0, 0, isDirectory};
         if (isDirectory) {
@@ -99,7 +84,7 @@ int discWalkTable(const DiscFileTable& table, FileVisitor visitor, void* userDat
         if (!isDirectory)
             path.cutTo(parentLength);
         if (result != 0)
-            return 0;
+            return {};
     }
-    return 0;
+    return {};
 }

@@ -6,7 +6,6 @@
 #include "disc/DiscFileTable.h"
 #include "disc/DiscReader.h"
 
-#include <cstddef>
 #include <cstdint>
 
 // One visited entry.
@@ -22,12 +21,10 @@ struct DiscWalkEntry {
 // Return non-zero to stop the walk.
 using FileVisitor = int (*)(void* userData, const DiscWalkEntry& entry);
 
-// Reads the file table of `reader` and walks it. 0 when the walk ran to its end or the visitor
-// stopped it; -1 with a message on failure: a damaged table, or a directory or file path of
-// 1024 bytes or more.
-int discWalkFiles(DiscReader* reader, FileVisitor visitor, void* userData, char* message,
-                  std::size_t capacity);
+// Reads the file table of `reader` and walks it. No error when the walk ran to its end or the
+// visitor stopped it; a damaged table, or a directory or file path of 1024 bytes or more,
+// fails it.
+DiscError discWalkFiles(DiscReader& reader, FileVisitor visitor, void* userData);
 
 // Walks a table already read, the same way.
-int discWalkTable(const DiscFileTable& table, FileVisitor visitor, void* userData, char* message,
-                  std::size_t capacity);
+DiscError discWalkTable(const DiscFileTable& table, FileVisitor visitor, void* userData);

@@ -1,7 +1,5 @@
 #include "disc/Extraction.h"
 
-#include "disc/DiscFileTree.h"
-#include "disc/DiscImage.h"
 #include "disc/ExtractionPlaces.h"
 #include "disc/FolderCreation.h"
 #include "disc/FolderRemoval.h"
@@ -9,7 +7,6 @@
 #include "disc/SysFiles.h"
 #include "paths/GameDataLayout.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -17,7 +14,6 @@
 #include <QStandardPaths>
 #include <QStorageInfo>
 #include <algorithm>
-#include <array>
 #include <cerrno>
 #include <memory>
 
@@ -26,20 +22,17 @@ namespace {
 // Every file is copied through one buffer of this size, read into straight from the image.
 constexpr qint64 copyBufferSize = 0x400000;
 
-QString couldNotCreate(const QString& path, const QString& reason) {
-    return QCoreApplication::translate("DiscImage", "Could not create %1: %2")
-        .arg(QDir::toNativeSeparators(path), reason);
+DiscError failure(DiscErrorKind kind, const QString& value = {}, const QString& detail = {}) {
+    return DiscError{kind, value.toStdString(), detail.toStdString()};
 }
 
-QString couldNotWrite(const QFile& file) {
-    return QCoreApplication::translate("DiscImage", "Could not write %1: %2")
-        .arg(QDir::toNativeSeparators(file.fileName()), file.errorString());
+// A folder or file path as the player's system writes it.
+DiscError failureAt(DiscErrorKind kind, const QString& path, const QString& reason = {}) {
+    return failure(kind, QDir::toNativeSeparators(path), reason);
 }
 
-QString alreadyExists(const QString& target) {
-    return QCoreApplication::translate(
-               "DiscImage", "%1 already exists. Extracting only ever writes a new folder.")
-        .arg(QDir::toNativeSeparators(target));
+DiscError couldNotWrite(const QFile& file) {
+    return failureAt(DiscErrorKind::CannotWrite, file.fileName(), file.errorString());
 }
 
 // A dangling link counts too: the rename must never land on or through one.
@@ -82,11 +75,11 @@ private:
 // Fills the working folder from one open image through one copy buffer.
 class FolderWriter {
 public:
-    FolderWriter(DiscReader* reader, QString workingFolder, qint64 total,
+    FolderWriter(DiscReader& reader, QString workingFolder, qint64 total,
                  const ExtractProgress& progress, const std::atomic<bool>* cancelFlag,
-                 QString* message)
+                 DiscError* error)
         : m_reader(reader), m_workingFolder(std::move(workingFolder)), m_total(total),
-          m_progress(progress), m_cancelFlag(cancelFlag), m_message(message),
+          m_progress(progress), m_cancelFlag(cancelFlag), m_error(error),
           m_buffer(std::make_unique_for_overwrite<char[]>(copyBufferSize)) {}
 
     ExtractResult writeTree(const QList<SysFile>& sysFiles, const DiscFileTree& tree) {
@@ -108,7 +101,7 @@ public:
                 const QString folder = m_workingFolder + QLatin1Char('/') + relativePath;
                 QString reason;
                 if (!createFolder(folder, &reason))
-                    return fail(couldNotCreate(folder, reason));
+                    return fail(failureAt(DiscErrorKind::CannotCreate, folder, reason));
                 continue;
             }
             const ExtractResult result =
@@ -129,14 +122,10 @@ private:
             if (m_cancelFlag->load(std::memory_order_relaxed))
                 return ExtractResult::Cancelled;
             const qint64 chunk = std::min(remaining, copyBufferSize);
-            const int read = discRead(m_reader, m_buffer.get(), std::size_t(chunk),
-                                      std::uint64_t(diskOffset + size - remaining));
-            if (read <= 0) {
-                return fail(QCoreApplication::translate(
-                                "DiscImage",
-                                "The image ends before the end of %1. It is truncated or damaged.")
-                                .arg(relativePath));
-            }
+            const int read = m_reader.read(std::uint64_t(diskOffset + size - remaining),
+                                           std::size_t(chunk), m_buffer.get());
+            if (read <= 0)
+                return fail(failure(DiscErrorKind::ImageEndsEarly, relativePath));
             if (!writeFully(file, m_buffer.get(), read))
                 return fail(couldNotWrite(file));
             remaining -= read;
@@ -149,89 +138,70 @@ private:
         return ExtractResult::Done;
     }
 
-    ExtractResult fail(const QString& text) {
-        if (m_message)
-            *m_message = text;
+    ExtractResult fail(DiscError error) {
+        if (m_error)
+            *m_error = std::move(error);
         return ExtractResult::Failed;
     }
 
-    DiscReader* m_reader;
+    DiscReader& m_reader;
     QString m_workingFolder;
     qint64 m_total;
     qint64 m_written = 0;
     const ExtractProgress& m_progress;
     const std::atomic<bool>* m_cancelFlag;
-    QString* m_message;
+    DiscError* m_error;
     std::unique_ptr<char[]> m_buffer;
 };
 
-ExtractResult failWith(QString* message, const QString& text) {
-    if (message)
-        *message = text;
+ExtractResult failWith(DiscError* error, DiscError reason) {
+    if (error)
+        *error = std::move(reason);
     return ExtractResult::Failed;
 }
 
-// The file tree, or its first entry that cannot be written, as a message.
-bool loadWritableTree(DiscReader* reader, DiscFileTree& tree, QString* message) {
-    std::array<char, discMessageCapacity> walkMessage{};
-    if (!tree.load(reader, walkMessage.data(), walkMessage.size())) {
-        *message = discMessageText(walkMessage.data());
-        return false;
-    }
+// The first entry of the file tree that cannot be written, as an error; none when all can.
+DiscError unwritableEntry(const DiscFileTree& tree) {
     const std::size_t unwritable = firstUnwritableEntry(tree);
     if (unwritable == tree.size())
-        return true;
-    *message = QCoreApplication::translate(
-                   "DiscImage", "The image names a file \"%1\", which cannot be written safely. "
-                                "No copy of this game has one; the image is damaged or has been "
-                                "altered.")
-                   .arg(QString::fromLatin1(tree.path(unwritable)));
-    return false;
+        return {};
+    return failure(DiscErrorKind::UnsafeName, QString::fromLatin1(tree.path(unwritable)));
 }
 
 } // namespace
 
-ExtractResult extractDiscFiles(const QString& imagePath, const QString& destination,
+ExtractResult extractDiscFiles(InspectedDisc disc, const QString& destination,
                                const ExtractProgress& progress, const std::atomic<bool>* cancelFlag,
-                               QString* message) {
-    const DiscInfo info = inspectDiscImage(imagePath);
-    if (!info.usable)
-        return failWith(message, info.message);
+                               DiscError* error) {
+    if (!disc.info.usable)
+        return failWith(error, std::move(disc.info.error));
+    DiscReader& reader = *disc.reader;
 
     const QString target = QDir::cleanPath(QDir::current().absoluteFilePath(destination));
     if (isTaken(target))
-        return failWith(message, alreadyExists(target));
-
-    QString text;
-    const DiscReaderHandle reader(openDiscImage(imagePath, &text));
-    if (!reader)
-        return failWith(message, text);
+        return failWith(error, failureAt(DiscErrorKind::AlreadyExists, target));
 
     QList<SysFile> sysFiles;
-    if (!readSysFiles(reader.get(), sysFiles, &text))
-        return failWith(message, text);
+    if (DiscError reason = readSysFiles(reader, sysFiles))
+        return failWith(error, std::move(reason));
+    if (DiscError reason = unwritableEntry(disc.files))
+        return failWith(error, std::move(reason));
 
-    DiscFileTree tree;
-    if (!loadWritableTree(reader.get(), tree, &text))
-        return failWith(message, text);
-
-    qint64 total = qint64(info.totalBytes);
+    qint64 total = qint64(disc.info.totalBytes);
     for (const SysFile& file : sysFiles)
         total += file.size;
 
     const QString parent = QFileInfo(target).path();
-    if (!createFolderPath(parent, &text))
-        return failWith(message, couldNotCreate(parent, text));
+    QString reason;
+    if (!createFolderPath(parent, &reason))
+        return failWith(error, failureAt(DiscErrorKind::CannotCreate, parent, reason));
 
     const QStorageInfo volume(parent);
     const qint64 available = volume.isValid() ? volume.bytesAvailable() : -1;
     if (available >= 0 && available < total) {
-        return failWith(message, QCoreApplication::translate(
-                                     "DiscImage", "There is not enough free space there: the "
-                                                  "game's files need %1 MB and the drive has %2 "
-                                                  "MB free.")
-                                     .arg((total + 0xFFFFF) / 0x100000)
-                                     .arg(available / 0x100000));
+        return failWith(error, failure(DiscErrorKind::NotEnoughSpace,
+                                       QString::number((total + 0xFFFFF) / 0x100000),
+                                       QString::number(available / 0x100000)));
     }
 
     // Taken before the working folder is touched, so that a second run never removes or fills
@@ -242,39 +212,34 @@ ExtractResult extractDiscFiles(const QString& imagePath, const QString& destinat
     lock.setStaleLockTime(0);
     if (!lock.tryLock(0)) {
         // QLockFile gives no reason, but its failed open leaves the system's in errno.
-        const int reason = errno;
-        if (lock.error() == QLockFile::LockFailedError) {
-            return failWith(message, QCoreApplication::translate(
-                                         "DiscImage", "Another extraction into %1 is running.")
-                                         .arg(QDir::toNativeSeparators(target)));
-        }
-        return failWith(message, couldNotCreate(places.lockFile, qt_error_string(reason)));
+        const int lockReason = errno;
+        if (lock.error() == QLockFile::LockFailedError)
+            return failWith(error, failureAt(DiscErrorKind::ExtractionRunning, target));
+        return failWith(error, failureAt(DiscErrorKind::CannotCreate, places.lockFile,
+                                         qt_error_string(lockReason)));
     }
     // A run that held the lock until a moment ago may have finished the destination.
     if (isTaken(target))
-        return failWith(message, alreadyExists(target));
+        return failWith(error, failureAt(DiscErrorKind::AlreadyExists, target));
 
     // Whatever is here was left by a run that died: the lock says no other is alive.
     const QString& working = places.workingFolder;
     removeFolderTree(working);
     // mkdir, not mkpath: a working folder that could not be removed is not reused.
-    if (!createFolder(working, &text))
-        return failWith(message, couldNotCreate(working, text));
+    if (!createFolder(working, &reason))
+        return failWith(error, failureAt(DiscErrorKind::CannotCreate, working, reason));
     WorkingFolderGuard guard(working);
-    if (!createFolder(GameDataLayout::sysFolderIn(working), &text) ||
-        !createFolder(GameDataLayout::filesFolderIn(working), &text))
-        return failWith(message, couldNotCreate(working, text));
+    if (!createFolder(GameDataLayout::sysFolderIn(working), &reason) ||
+        !createFolder(GameDataLayout::filesFolderIn(working), &reason))
+        return failWith(error, failureAt(DiscErrorKind::CannotCreate, working, reason));
 
-    FolderWriter writer(reader.get(), working, total, progress, cancelFlag, message);
-    const ExtractResult result = writer.writeTree(sysFiles, tree);
+    FolderWriter writer(reader, working, total, progress, cancelFlag, error);
+    const ExtractResult result = writer.writeTree(sysFiles, disc.files);
     if (result != ExtractResult::Done)
         return result;
 
-    if (!QDir().rename(working, target)) {
-        return failWith(message, QCoreApplication::translate(
-                                     "DiscImage", "Could not move the extracted files into %1.")
-                                     .arg(QDir::toNativeSeparators(target)));
-    }
+    if (!QDir().rename(working, target))
+        return failWith(error, failureAt(DiscErrorKind::CannotMove, target));
     guard.keep();
     return ExtractResult::Done;
 }

@@ -5,6 +5,9 @@
 // rename only when every byte was written; a failure or a cancel removes the working folder.
 // A lock file beside it keeps a second run into the same destination out while one runs.
 
+#include "disc/DiscError.h"
+#include "disc/DiscImage.h"
+
 #include <QString>
 #include <QtGlobal>
 #include <atomic>
@@ -15,12 +18,14 @@ enum class ExtractResult : int { Done = 0, Cancelled = 1, Failed = 2 };
 // Bytes written so far and bytes to write in total; called on the extracting thread.
 using ExtractProgress = std::function<void(qint64 written, qint64 total)>;
 
-// `cancelFlag` must not be null; it is read before every entry of the file tree and every chunk,
-// so setting it from another thread stops the extraction. `message` receives the reason only for
-// Failed; a reason the reader or the walk gave stays English, as in DiscInfo.
-ExtractResult extractDiscFiles(const QString& imagePath, const QString& destination,
+// Extracts the image `disc` was opened and inspected from (openDiscImage), reading it through
+// the reader and the file tree that inspection left, on the thread that calls it. An image the
+// inspection found unusable fails with the inspection's reason. `cancelFlag` must not be null;
+// it is read before every entry of the file tree and every chunk, so setting it from another
+// thread stops the extraction. `error` receives the reason only for Failed.
+ExtractResult extractDiscFiles(InspectedDisc disc, const QString& destination,
                                const ExtractProgress& progress, const std::atomic<bool>* cancelFlag,
-                               QString* message = nullptr);
+                               DiscError* error = nullptr);
 
 // Where an extraction goes unless the player picks a folder: a per-user data folder named
 // after the game ID.

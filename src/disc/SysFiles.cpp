@@ -3,7 +3,6 @@
 #include "disc/ByteOrder.h"
 #include "paths/GameDataLayout.h"
 
-#include <QCoreApplication>
 #include <algorithm>
 #include <array>
 #include <cstdint>
@@ -21,9 +20,13 @@ constexpr int mainProgramSections = 18; // 7 code sections, then 11 data section
 constexpr qint64 apploaderSizeLimit = 0x1000000;
 constexpr qint64 mainProgramSizeLimit = 0x4000000;
 
-bool readExactly(DiscReader* reader, unsigned char* destination, qint64 length,
+bool readExactly(DiscReader& reader, unsigned char* destination, qint64 length,
                  std::uint64_t offset) {
-    return discRead(reader, destination, std::size_t(length), offset) == length;
+    return reader.read(offset, std::size_t(length), destination) == length;
+}
+
+DiscError failure(DiscErrorKind kind) {
+    return DiscError{kind, {}, {}};
 }
 
 // The main program ends where its furthest non-empty section ends; its header alone is 256.
@@ -40,37 +43,27 @@ qint64 mainProgramSize(const unsigned char* header) {
 
 } // namespace
 
-bool readSysFiles(DiscReader* reader, QList<SysFile>& files, QString* message) {
+DiscError readSysFiles(DiscReader& reader, QList<SysFile>& files) {
     std::array<unsigned char, apploaderOffset> headers{};
     std::array<unsigned char, apploaderHeaderSize> apploaderHeader{};
     if (!readExactly(reader, headers.data(), apploaderOffset, 0) ||
-        !readExactly(reader, apploaderHeader.data(), apploaderHeaderSize, apploaderOffset)) {
-        *message = QCoreApplication::translate("DiscImage",
-                                               "The image could not be read past its header.");
-        return false;
-    }
+        !readExactly(reader, apploaderHeader.data(), apploaderHeaderSize, apploaderOffset))
+        return failure(DiscErrorKind::HeaderUnreadable);
     const qint64 mainProgramOffset = readBigEndian32(headers.data() + 0x420);
     const qint64 fileTableOffset = readBigEndian32(headers.data() + 0x424);
     const qint64 fileTableSize = readBigEndian32(headers.data() + 0x428);
 
     std::array<unsigned char, mainProgramHeaderSize> mainProgramHeader{};
     if (!readExactly(reader, mainProgramHeader.data(), mainProgramHeaderSize,
-                     std::uint64_t(mainProgramOffset))) {
-        *message = QCoreApplication::translate("DiscImage",
-                                               "The image could not be read past its header.");
-        return false;
-    }
+                     std::uint64_t(mainProgramOffset)))
+        return failure(DiscErrorKind::HeaderUnreadable);
 
     const qint64 apploaderSize = apploaderHeaderSize +
                                  readBigEndian32(apploaderHeader.data() + 0x14) +
                                  readBigEndian32(apploaderHeader.data() + 0x18);
     const qint64 programSize = mainProgramSize(mainProgramHeader.data());
-    if (apploaderSize > apploaderSizeLimit || programSize > mainProgramSizeLimit) {
-        *message = QCoreApplication::translate(
-            "DiscImage",
-            "The image's header describes a program far larger than this game's. It is damaged.");
-        return false;
-    }
+    if (apploaderSize > apploaderSizeLimit || programSize > mainProgramSizeLimit)
+        return failure(DiscErrorKind::ProgramTooLarge);
 
     files = {
         {GameDataLayout::sysFilePath(GameDataLayout::bootFileName), 0, discHeaderSize},
@@ -79,5 +72,5 @@ bool readSysFiles(DiscReader* reader, QList<SysFile>& files, QString* message) {
         {GameDataLayout::sysFilePath("main.dol"), mainProgramOffset, programSize},
         {GameDataLayout::sysFilePath("fst.bin"), fileTableOffset, fileTableSize},
     };
-    return true;
+    return {};
 }

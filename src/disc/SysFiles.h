@@ -3,6 +3,7 @@
 // The disc's header files that an extracted game folder keeps under "sys", sized from the
 // disc header, the apploader header and the main program header.
 
+#include "disc/DiscError.h"
 #include "disc/DiscReader.h"
 
 #include <QList>
@@ -15,6 +16,5 @@ struct SysFile {
     qint64 size = 0;
 };
 
-// The five header files in the order they are written. On failure returns false with a
-// translated message.
-bool readSysFiles(DiscReader* reader, QList<SysFile>& files, QString* message);
+// The five header files in the order they are written.
+DiscError readSysFiles(DiscReader& reader, QList<SysFile>& files);

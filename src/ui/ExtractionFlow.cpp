@@ -1,7 +1,7 @@
 #include "ui/ExtractionFlow.h"
 
+#include "disc/DiscErrorText.h"
 #include "disc/DiscImage.h"
-#include "disc/DiscMessages.h"
 #include "disc/Extraction.h"
 #include "paths/GameDataLayout.h"
 
@@ -62,27 +62,29 @@ void ExtractionFlow::run(const QString& image, QPushButton* trigger,
     if (thread)
         return;
     QWidget* window = page->window();
-    const DiscInfo disc = inspectDiscImage(image);
-    if (!disc.usable) {
-        QMessageBox::warning(window, tr("Extract Files"), translatedDiscMessage(disc.message));
+    // Inspected once: the worker extracts through the reader and the file tree found here.
+    InspectedDisc disc = openDiscImage(image);
+    if (!disc.info.usable) {
+        QMessageBox::warning(window, tr("Extract Files"), translatedDiscErrorText(disc.info.error));
         return;
     }
-    const QString destination = chooseDestination(disc.gameId, disc.totalBytes, useFolder);
+    const QString destination =
+        chooseDestination(disc.info.gameId, disc.info.totalBytes, useFolder);
     if (destination.isEmpty())
         return;
 
     ExtractResult result = ExtractResult::Failed;
     SharedProgress progress;
-    QString message;
+    DiscError error;
     cancel = false;
     thread = QThread::create([&] {
         result = extractDiscFiles(
-            image, destination,
+            std::move(disc), destination,
             [&progress](qint64 written, qint64 total) {
                 progress.done = written;
                 progress.total = total;
             },
-            &cancel, &message);
+            &cancel, &error);
     });
 
     QProgressDialog dialog(tr("Extracting the game's files…"), tr("Cancel"), 0, progressSteps,
@@ -147,7 +149,7 @@ void ExtractionFlow::run(const QString& image, QPushButton* trigger,
         QMessageBox::critical(window, tr("Extract Files"),
                               tr("The game's files could not be extracted, and nothing was left "
                                  "behind.\n\n%1")
-                                  .arg(translatedDiscMessage(message)));
+                                  .arg(translatedDiscErrorText(error)));
         return;
     }
     if (result == ExtractResult::Done) {

@@ -1,7 +1,7 @@
 #include "ui/GameFilesPanel.h"
 
+#include "disc/DiscErrorText.h"
 #include "disc/DiscImage.h"
-#include "disc/DiscMessages.h"
 #include "paths/AppPaths.h"
 #include "paths/GameDataLayout.h"
 #include "ui/DataPathControl.h"
@@ -85,7 +85,7 @@ void GameFilesPanel::updateStatus() {
     if (info.isFile()) {
         const DiscInfo disc = inspectDiscImage(path);
         if (!disc.usable) {
-            showErrorText(status, QStringLiteral("✗ ") + translatedDiscMessage(disc.message));
+            showErrorText(status, QStringLiteral("✗ ") + translatedDiscErrorText(disc.error));
             gameFound(QString());
             return;
         }

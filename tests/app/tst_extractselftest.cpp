@@ -1,3 +1,4 @@
+#include "disc/DiscErrorText.h"
 #include "disc/DiscImage.h"
 
 #include <QDir>
@@ -76,7 +77,7 @@ void ExtractSelfTestTest::stopsAtAnImageItCannotUse() {
     QFETCH(QString, image);
     QTemporaryDir home;
     const Run run = runSelfTest(image, home.path());
-    QCOMPARE(run.lines, QStringList{"FAIL: " + inspectDiscImage(image).message});
+    QCOMPARE(run.lines, QStringList{"FAIL: " + discErrorText(inspectDiscImage(image).error)});
     QCOMPARE(run.exitCode, 1);
 }
 

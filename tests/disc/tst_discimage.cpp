@@ -1,3 +1,4 @@
+#include "disc/DiscErrorText.h"
 #include "disc/DiscImage.h"
 #include "disc/Extraction.h"
 #include "disc/SafeNames.h"
@@ -62,8 +63,6 @@ private slots:
     void inspectsFixtures();
     void inspectionMessages_data();
     void inspectionMessages();
-    void displaysReaderMessages_data();
-    void displaysReaderMessages();
     void releaseTitles_data();
     void releaseTitles();
     void extractedFolderGameId_data();
@@ -133,7 +132,7 @@ void DiscImageTest::inspectsFixtures() {
     QCOMPARE(info.nkit, nkit);
     QCOMPARE(info.usable, usable);
     QCOMPARE(info.otherGame, !usable);
-    QCOMPARE(info.message, message);
+    QCOMPARE(discErrorText(info.error), message);
 }
 
 void DiscImageTest::inspectionMessages_data() {
@@ -245,7 +244,7 @@ void DiscImageTest::inspectionMessages() {
     }
 
     const DiscInfo info = inspectDiscImage(path);
-    QCOMPARE(info.message, message);
+    QCOMPARE(discErrorText(info.error), message);
     QCOMPARE(info.usable, usable);
     QCOMPARE(info.otherGame, otherGame);
     QCOMPARE(info.gameId, gameId);
@@ -253,32 +252,6 @@ void DiscImageTest::inspectionMessages() {
     QCOMPARE(info.fileCount, fileCount);
     if (gameId.isEmpty())
         QCOMPARE(info.format, QString());
-}
-
-void DiscImageTest::displaysReaderMessages_data() {
-    QTest::addColumn<QByteArray>("text");
-    QTest::addColumn<QString>("shown");
-
-    QTest::newRow("one line") << QByteArray("Out of memory.") << "Out of memory.";
-    QTest::newRow("wrapped paragraph")
-        << QByteArray("That image's file table is not a sane size, so it is damaged or is not a\n"
-                      "GameCube disc.")
-        << "That image's file table is not a sane size, so it is damaged or is not a GameCube "
-           "disc.";
-    QTest::newRow("paragraphs")
-        << QByteArray("That file could not be opened:\n\n  /a b/c.iso\n\nCheck the path and that "
-                      "the\nfile is readable.")
-        << "That file could not be opened:\n  /a b/c.iso\nCheck the path and that the file is "
-           "readable.";
-    QTest::newRow("UTF-8 path") << QByteArray("\xc3\xa9t\xc3\xa9\n\nx")
-                                << QString("\u00e9t\u00e9\nx");
-    QTest::newRow("empty") << QByteArray() << QString();
-}
-
-void DiscImageTest::displaysReaderMessages() {
-    QFETCH(QByteArray, text);
-    QFETCH(QString, shown);
-    QCOMPARE(discMessageText(text.constData()), shown);
 }
 
 void DiscImageTest::releaseTitles_data() {

@@ -14,53 +14,21 @@
 
 namespace {
 
-const char* const tooSmallMessage = "That file is too small to be a disc image.";
-const char* const wiiMessage = "That is a Wii disc image. Pelltide is a GameCube game, the disc\n"
-                               "this needs has a code beginning Z7W.";
-const char* const unknownMessage =
-    "That file is not a disc image this port recognises.\n\n"
-    "It reads .iso and .gcm (a plain disc image, NKit-processed or not), .ciso and\n"
-    ".gcz. It names .rvz and .wia and says to convert them; anything else has no\n"
-    "header it knows.";
-const char* const cisoBlockSizeMessage =
-    "That .ciso file's block size is not a sane one, so this is not a GameCube CISO.\n\n"
-    "The PSP uses a different format with the same four-letter magic. Convert the image\n"
-    "to a plain .iso.";
-const char* const cisoShortMessage = "That .ciso file ends inside its header.";
-const char* const cisoMapMessage =
-    "That .ciso file's block map is not one byte per block, so it is not a GameCube\n"
-    "CISO, the PSP's format uses the same magic. Convert the image to a plain .iso.";
-const char* const cisoFirstBlockMessage =
-    "That .ciso file does not store its first block, which holds the disc header.\n"
-    "It is not a disc image this can read.";
-const char* const gczHeaderMessage =
-    "That .gcz file's header does not make sense (block size or block count out of\n"
-    "range). It is probably damaged; re-create it, or use a plain .iso.";
-const char* const gczTableMessage = "That .gcz file ends inside its block table, it is truncated.";
-const char* const truncatedMessage =
-    "That image could not be read past its own header, it is truncated or damaged.";
-const char* const notGameCubeMessage =
-    "That image decompresses to something that is not a GameCube disc: the disc\n"
-    "magic is missing from its header. It is either damaged or an image of\n"
-    "something else.";
 const char* const nkitNote =
     "[port] disc: NKit-processed image, the disc's padding was removed and rebuilt.\n"
     "[port] disc: the filesystem is complete, so it is read as an ordinary image.\n";
 
-QString formatMessage(const char* extension) {
-    return QString("That is a .%1 disc image, which this port cannot read.\n\n"
-                   "RVZ and WIA store the disc re-encoded, zstd, LZMA and bzip2 blocks, with the\n"
-                   "layout rebuilt around the partitions; which is a much larger reader than the\n"
-                   "three formats here put together.\n\n"
-                   "Convert it to a plain .iso first. In Dolphin: right-click the game, Convert "
-                   "File\nFormat..., and set Format to ISO.")
-        .arg(extension);
+DiscError refusal(DiscErrorKind kind, const char* value = "") {
+    return DiscError{kind, value, {}};
 }
 
-struct ReaderCloser {
-    void operator()(DiscReader* reader) const { discClose(reader); }
-};
-using Reader = std::unique_ptr<DiscReader, ReaderCloser>;
+using Reader = std::unique_ptr<DiscReader>;
+
+} // namespace
+
+Q_DECLARE_METATYPE(DiscError)
+
+namespace {
 
 QByteArray toByteArray(const DiscBytes& bytes) {
     return QByteArray(reinterpret_cast<const char*>(bytes.data()),
@@ -95,25 +63,23 @@ int openDescriptorCount() {
                                 .size());
 }
 
-// Writes `bytes` into a file of the folder and opens it; the message comes back in `message`.
-Reader openBytes(const QTemporaryDir& folder, const QByteArray& bytes, QByteArray* message,
-                 std::size_t capacity = discMessageCapacity) {
+// Writes `bytes` into a file of the folder and opens it; a refusal comes back in `error`.
+Reader openBytes(const QTemporaryDir& folder, const QByteArray& bytes, DiscError* error) {
     const QString path = folder.filePath("image.bin");
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size())
         qFatal("cannot write %s", qPrintable(path));
     file.close();
-    QByteArray buffer(static_cast<qsizetype>(discMessageCapacity), 'x');
-    Reader reader(discOpen(QFile::encodeName(path).constData(), buffer.data(), capacity));
-    if (message != nullptr)
-        *message = QByteArray(buffer.constData());
-    return reader;
+    DiscOpening opening = discOpen(QFile::encodeName(path).constData());
+    if (error != nullptr)
+        *error = opening.error;
+    return std::move(opening.reader);
 }
 
 // What a read delivered: its result and the bytes up to it.
 QByteArray readDisc(DiscReader* reader, quint64 offset, int length, int* result) {
     QByteArray bytes(length, '\xEE');
-    *result = discRead(reader, bytes.data(), static_cast<std::size_t>(length), offset);
+    *result = reader->read(offset, static_cast<std::size_t>(length), bytes.data());
     bytes.truncate(std::max(*result, 0));
     return bytes;
 }
@@ -164,8 +130,6 @@ private slots:
     void opensOrRefuses_data();
     void opensOrRefuses();
     void unopenableFile();
-    void messageIsCutToCapacity_data();
-    void messageIsCutToCapacity();
     void nkitNoteOnEverySuccessfulOpen();
     void gczKeepsTheSixteenBlocksUsedLast();
     void missingArguments();
@@ -203,10 +167,10 @@ void DiscReaderTest::containersReadTheSameBytes() {
     QFETCH(QString, format);
     QFETCH(int, blockSize);
     QTemporaryDir folder;
-    QByteArray message;
-    const Reader reader = openBytes(folder, container, &message);
-    QVERIFY2(reader, message.constData());
-    QCOMPARE(QString(discFormatName(reader.get())), format);
+    DiscError error;
+    const Reader reader = openBytes(folder, container, &error);
+    QVERIFY2(reader, qPrintable(QByteArray::number(int(error.kind))));
+    QCOMPARE(QString(reader->formatName()), format);
 
     int result = 0;
     QCOMPARE(readDisc(reader.get(), 0, int(disc.size()), &result), disc);
@@ -335,9 +299,9 @@ void DiscReaderTest::readResults() {
     QFETCH(int, expected);
     QFETCH(QByteArray, expectedBytes);
     QTemporaryDir folder;
-    QByteArray message;
-    const Reader reader = openBytes(folder, container, &message);
-    QVERIFY2(reader, message.constData());
+    DiscError error;
+    const Reader reader = openBytes(folder, container, &error);
+    QVERIFY2(reader, qPrintable(QByteArray::number(int(error.kind))));
 
     int result = 0;
     const QByteArray bytes = readDisc(reader.get(), offset, length, &result);
@@ -348,7 +312,7 @@ void DiscReaderTest::readResults() {
 
 void DiscReaderTest::opensOrRefuses_data() {
     QTest::addColumn<QByteArray>("file");
-    QTest::addColumn<QString>("message"); // empty: opens
+    QTest::addColumn<DiscError>("refusal"); // none: opens
     QTest::addColumn<QString>("format");
 
     auto magicAt = [](int size, int at, quint32 magic) {
@@ -357,34 +321,36 @@ void DiscReaderTest::opensOrRefuses_data() {
         return toByteArray(bytes);
     };
     const quint32 gameCube = DiscHeader::gameCubeMagicValue;
-    QTest::newRow("31 bytes") << magicAt(31, 0x18, 0) << tooSmallMessage << "";
-    QTest::newRow("32 bytes with the GameCube magic") << magicAt(32, 0x1C, gameCube) << ""
-                                                      << "raw";
+    QTest::newRow("31 bytes") << magicAt(31, 0x18, 0) << refusal(DiscErrorKind::TooSmall) << "";
+    QTest::newRow("32 bytes with the GameCube magic")
+        << magicAt(32, 0x1C, gameCube) << DiscError{} << "raw";
     QByteArray both = magicAt(32, 0x1C, gameCube);
     both.replace(0x18, 4, magicAt(4, 0, DiscHeader::wiiMagicValue));
-    QTest::newRow("both magics") << both << ""
-                                 << "raw";
-    QTest::newRow("Wii magic") << magicAt(600, 0x18, DiscHeader::wiiMagicValue) << wiiMessage << "";
-    QTest::newRow("no magic") << QByteArray(4096, '\0') << unknownMessage << "";
+    QTest::newRow("both magics") << both << DiscError{} << "raw";
+    QTest::newRow("Wii magic") << magicAt(600, 0x18, DiscHeader::wiiMagicValue)
+                               << refusal(DiscErrorKind::WiiDisc) << "";
+    QTest::newRow("no magic") << QByteArray(4096, '\0') << refusal(DiscErrorKind::UnknownFormat)
+                              << "";
 
     QByteArray rvz = magicAt(64, 0x1C, gameCube);
     rvz.replace(0, 4, QByteArray("RVZ\x01", 4));
-    QTest::newRow("RVZ header") << rvz << formatMessage("rvz") << "";
+    QTest::newRow("RVZ header") << rvz << refusal(DiscErrorKind::Reencoded, "rvz") << "";
     QByteArray wia = rvz;
     wia.replace(0, 3, "WIA");
-    QTest::newRow("WIA header") << wia << formatMessage("wia") << "";
+    QTest::newRow("WIA header") << wia << refusal(DiscErrorKind::Reencoded, "wia") << "";
     QByteArray notRvz = rvz;
     notRvz[3] = '\x02';
-    QTest::newRow("RVZ and another byte, with the GameCube magic") << notRvz << ""
-                                                                   << "raw";
+    QTest::newRow("RVZ and another byte, with the GameCube magic")
+        << notRvz << DiscError{} << "raw";
     notRvz.replace(0x1C, 4, QByteArray(4, '\0'));
-    QTest::newRow("RVZ and another byte") << notRvz << unknownMessage << "";
-    QTest::newRow("RVZ fixture") << fixture("z7we.rvz") << formatMessage("rvz") << "";
-    QTest::newRow("WIA fixture") << fixture("z7we.wia") << formatMessage("wia") << "";
-    QTest::newRow("NKit GCZ fixture") << fixture("z7wp-nkit.gcz") << ""
-                                      << "GCZ";
-    QTest::newRow("plain image of 100 bytes") << magicAt(100, 0x1C, gameCube) << ""
-                                              << "raw";
+    QTest::newRow("RVZ and another byte") << notRvz << refusal(DiscErrorKind::UnknownFormat) << "";
+    QTest::newRow("RVZ fixture") << fixture("z7we.rvz") << refusal(DiscErrorKind::Reencoded, "rvz")
+                                 << "";
+    QTest::newRow("WIA fixture") << fixture("z7we.wia") << refusal(DiscErrorKind::Reencoded, "wia")
+                                 << "";
+    QTest::newRow("NKit GCZ fixture") << fixture("z7wp-nkit.gcz") << DiscError{} << "GCZ";
+    QTest::newRow("plain image of 100 bytes")
+        << magicAt(100, 0x1C, gameCube) << DiscError{} << "raw";
 
     const DiscBytes disc = smallDisc();
     const DiscBytes firstBlock(disc.begin(), disc.begin() + 4096);
@@ -394,32 +360,34 @@ void DiscReaderTest::opensOrRefuses_data() {
         return toByteArray(file);
     };
     QTest::newRow("CISO block size 2047")
-        << ciso(2047, {1}, firstBlock) << cisoBlockSizeMessage << "";
-    QTest::newRow("CISO block size 2048") << ciso(2048, {1, 1}, firstBlock) << ""
-                                          << "CISO";
-    QTest::newRow("CISO block size 0x4000000") << ciso(0x4000000, {1}, firstBlock) << ""
-                                               << "CISO";
+        << ciso(2047, {1}, firstBlock) << refusal(DiscErrorKind::CisoBadBlockSize) << "";
+    QTest::newRow("CISO block size 2048")
+        << ciso(2048, {1, 1}, firstBlock) << DiscError{} << "CISO";
+    QTest::newRow("CISO block size 0x4000000")
+        << ciso(0x4000000, {1}, firstBlock) << DiscError{} << "CISO";
     QTest::newRow("CISO block size 0x4000001")
-        << ciso(0x4000001, {1}, firstBlock) << cisoBlockSizeMessage << "";
-    QTest::newRow("CISO block size 0") << ciso(0, {1}, firstBlock) << cisoBlockSizeMessage << "";
-    QTest::newRow("CISO ending inside its map")
-        << toByteArray(cisoHeader(2048, {1})).left(0x7FFF) << cisoShortMessage << "";
+        << ciso(0x4000001, {1}, firstBlock) << refusal(DiscErrorKind::CisoBadBlockSize) << "";
+    QTest::newRow("CISO block size 0")
+        << ciso(0, {1}, firstBlock) << refusal(DiscErrorKind::CisoBadBlockSize) << "";
+    QTest::newRow("CISO ending inside its map") << toByteArray(cisoHeader(2048, {1})).left(0x7FFF)
+                                                << refusal(DiscErrorKind::CisoShortMap) << "";
     QTest::newRow("CISO first block not stored")
-        << ciso(2048, {0, 1}, firstBlock) << cisoFirstBlockMessage << "";
+        << ciso(2048, {0, 1}, firstBlock) << refusal(DiscErrorKind::CisoFirstBlockMissing) << "";
     DiscBytes mapWithTwo(32760, 0);
     mapWithTwo[0] = 1;
     mapWithTwo[32759] = 2;
-    QTest::newRow("CISO map byte 2") << ciso(2048, mapWithTwo, firstBlock) << cisoMapMessage << "";
+    QTest::newRow("CISO map byte 2")
+        << ciso(2048, mapWithTwo, firstBlock) << refusal(DiscErrorKind::CisoBadMap) << "";
     QTest::newRow("CISO first block 515 bytes")
-        << ciso(2048, {1}, DiscBytes(disc.begin(), disc.begin() + 515)) << truncatedMessage << "";
+        << ciso(2048, {1}, DiscBytes(disc.begin(), disc.begin() + 515))
+        << refusal(DiscErrorKind::ContainerTruncated) << "";
     QTest::newRow("CISO first block 516 bytes")
-        << ciso(2048, {1}, DiscBytes(disc.begin(), disc.begin() + 516)) << ""
-        << "CISO";
-    QTest::newRow("CISO of something else")
-        << ciso(2048, {1}, DiscBytes(4096, 0x11)) << notGameCubeMessage << "";
+        << ciso(2048, {1}, DiscBytes(disc.begin(), disc.begin() + 516)) << DiscError{} << "CISO";
+    QTest::newRow("CISO of something else") << ciso(2048, {1}, DiscBytes(4096, 0x11))
+                                            << refusal(DiscErrorKind::NotGameCubeInside) << "";
     QTest::newRow("CISO of a Wii disc")
         << ciso(2048, {1}, toDiscBytes(magicAt(2048, 0x18, DiscHeader::wiiMagicValue)))
-        << notGameCubeMessage << "";
+        << refusal(DiscErrorKind::NotGameCubeInside) << "";
 
     auto gcz = [&](const GczOptions& options, std::size_t field = 0, quint32 value = 0) {
         DiscBytes file = wrapGcz(disc, options);
@@ -427,49 +395,49 @@ void DiscReaderTest::opensOrRefuses_data() {
             putLe32(file, field, value);
         return toByteArray(file);
     };
-    QTest::newRow("GCZ block size 1023")
-        << gcz(GczOptions(1024), GczHeader::blockSize, 1023) << gczHeaderMessage << "";
-    QTest::newRow("GCZ block size 1024") << gcz(GczOptions(1024)) << ""
-                                         << "GCZ";
-    QTest::newRow("GCZ block size 0x1000000") << gcz(GczOptions(0x1000000)) << ""
-                                              << "GCZ";
+    QTest::newRow("GCZ block size 1023") << gcz(GczOptions(1024), GczHeader::blockSize, 1023)
+                                         << refusal(DiscErrorKind::GczBadHeader) << "";
+    QTest::newRow("GCZ block size 1024") << gcz(GczOptions(1024)) << DiscError{} << "GCZ";
+    QTest::newRow("GCZ block size 0x1000000") << gcz(GczOptions(0x1000000)) << DiscError{} << "GCZ";
     QTest::newRow("GCZ block size 0x1000001")
-        << gcz(GczOptions(0x1000000), GczHeader::blockSize, 0x1000001) << gczHeaderMessage << "";
-    QTest::newRow("GCZ block count 0")
-        << gcz(GczOptions(1024), GczHeader::blockCount, 0) << gczHeaderMessage << "";
-    QTest::newRow("GCZ block count 1") << gcz(GczOptions(0x10000)) << ""
-                                       << "GCZ";
+        << gcz(GczOptions(0x1000000), GczHeader::blockSize, 0x1000001)
+        << refusal(DiscErrorKind::GczBadHeader) << "";
+    QTest::newRow("GCZ block count 0") << gcz(GczOptions(1024), GczHeader::blockCount, 0)
+                                       << refusal(DiscErrorKind::GczBadHeader) << "";
+    QTest::newRow("GCZ block count 1") << gcz(GczOptions(0x10000)) << DiscError{} << "GCZ";
     // Passes the header test, but a file this short cannot hold the table it announces.
     QTest::newRow("GCZ block count 0x4000000")
-        << gcz(GczOptions(1024), GczHeader::blockCount, 0x4000000) << gczTableMessage << "";
+        << gcz(GczOptions(1024), GczHeader::blockCount, 0x4000000)
+        << refusal(DiscErrorKind::GczShortTable) << "";
     QTest::newRow("GCZ block count 0x4000001")
-        << gcz(GczOptions(1024), GczHeader::blockCount, 0x4000001) << gczHeaderMessage << "";
-    QTest::newRow("GCZ ending inside its table")
-        << gcz(GczOptions(1024)).left(0x20 + 8 * 40 - 1) << gczTableMessage << "";
-    QTest::newRow("GCZ ending after its table")
-        << gcz(GczOptions(1024)).left(0x20 + 12 * 40) << truncatedMessage << "";
-    QTest::newRow("GCZ first block damaged")
-        << gcz(GczOptions(1024).withDamagedBlocks({0})) << truncatedMessage << "";
+        << gcz(GczOptions(1024), GczHeader::blockCount, 0x4000001)
+        << refusal(DiscErrorKind::GczBadHeader) << "";
+    QTest::newRow("GCZ ending inside its table") << gcz(GczOptions(1024)).left(0x20 + 8 * 40 - 1)
+                                                 << refusal(DiscErrorKind::GczShortTable) << "";
+    QTest::newRow("GCZ ending after its table") << gcz(GczOptions(1024)).left(0x20 + 12 * 40)
+                                                << refusal(DiscErrorKind::ContainerTruncated) << "";
+    QTest::newRow("GCZ first block damaged") << gcz(GczOptions(1024).withDamagedBlocks({0}))
+                                             << refusal(DiscErrorKind::ContainerTruncated) << "";
     QTest::newRow("GCZ first block stored as it is")
-        << gcz(GczOptions(1024).withUncompressedBlocks({0})) << ""
-        << "GCZ";
+        << gcz(GczOptions(1024).withUncompressedBlocks({0})) << DiscError{} << "GCZ";
     QTest::newRow("GCZ of something else")
-        << toByteArray(wrapGcz(DiscBytes(4096, 0x11), GczOptions(1024))) << notGameCubeMessage
-        << "";
+        << toByteArray(wrapGcz(DiscBytes(4096, 0x11), GczOptions(1024)))
+        << refusal(DiscErrorKind::NotGameCubeInside) << "";
 }
 
 void DiscReaderTest::opensOrRefuses() {
     QFETCH(QByteArray, file);
-    QFETCH(QString, message);
+    QFETCH(DiscError, refusal);
     QFETCH(QString, format);
     QTemporaryDir folder;
     const int descriptorsBefore = openDescriptorCount();
-    QByteArray written;
-    const Reader reader = openBytes(folder, file, &written);
-    QCOMPARE(QString::fromUtf8(written), message);
-    if (message.isEmpty()) {
+    DiscError error;
+    const Reader reader = openBytes(folder, file, &error);
+    QCOMPARE(int(error.kind), int(refusal.kind));
+    QCOMPARE(error.value, refusal.value);
+    if (!refusal) {
         QVERIFY(reader);
-        QCOMPARE(QString(discFormatName(reader.get())), format);
+        QCOMPARE(QString(reader->formatName()), format);
     } else {
         QVERIFY(!reader);
         QCOMPARE(openDescriptorCount(), descriptorsBefore);
@@ -479,11 +447,11 @@ void DiscReaderTest::opensOrRefuses() {
 void DiscReaderTest::unopenableFile() {
     QTemporaryDir folder;
     const int descriptorsBefore = openDescriptorCount();
-    char message[discMessageCapacity];
     const QByteArray missing = QFile::encodeName(folder.filePath("missing.iso"));
-    QVERIFY(!discOpen(missing.constData(), message, sizeof message));
-    QCOMPARE(QByteArray(message), "That file could not be opened:\n\n  " + missing +
-                                      "\n\nCheck the path and that the file is readable.");
+    DiscOpening opening = discOpen(missing.constData());
+    QVERIFY(!opening.reader);
+    QCOMPARE(int(opening.error.kind), int(DiscErrorKind::CannotOpen));
+    QCOMPARE(opening.error.value, missing.toStdString());
 
     // Only a regular file is read: opening a FIFO without a writer would wait, and a device
     // may never end. The open returns at once for each.
@@ -491,37 +459,18 @@ void DiscReaderTest::unopenableFile() {
     QCOMPARE(::mkfifo(fifo.constData(), 0600), 0);
     for (const QByteArray& path :
          {QFile::encodeName(folder.path()), fifo, QByteArray("/dev/zero")}) {
-        QVERIFY(!discOpen(path.constData(), message, sizeof message));
-        QCOMPARE(QByteArray(message), QByteArray("That is not a regular file."));
+        opening = discOpen(path.constData());
+        QVERIFY(!opening.reader);
+        QCOMPARE(int(opening.error.kind), int(DiscErrorKind::NotRegularFile));
     }
 
-    // A path longer than the buffer leaves a message cut to the buffer.
+    // A long path is named whole.
     const QByteArray longPath = "/" + QByteArray(3000, 'a');
-    QVERIFY(!discOpen(longPath.constData(), message, sizeof message));
-    QCOMPARE(std::size_t(qstrlen(message)), discMessageCapacity - 1);
-    QVERIFY(QByteArray(message).startsWith("That file could not be opened:\n\n  /aaaa"));
+    opening = discOpen(longPath.constData());
+    QVERIFY(!opening.reader);
+    QCOMPARE(int(opening.error.kind), int(DiscErrorKind::CannotOpen));
+    QCOMPARE(opening.error.value, longPath.toStdString());
     QCOMPARE(openDescriptorCount(), descriptorsBefore);
-}
-
-void DiscReaderTest::messageIsCutToCapacity_data() {
-    QTest::addColumn<int>("capacity");
-    QTest::addColumn<QByteArray>("expected");
-    const QByteArray whole(tooSmallMessage);
-    const int fits = int(whole.size()) + 1;
-    QTest::newRow("1") << 1 << QByteArray();
-    QTest::newRow("10") << 10 << whole.left(9);
-    QTest::newRow("one short") << fits - 1 << whole.left(fits - 2);
-    QTest::newRow("exact") << fits << whole;
-    QTest::newRow("2048") << 2048 << whole;
-}
-
-void DiscReaderTest::messageIsCutToCapacity() {
-    QFETCH(int, capacity);
-    QFETCH(QByteArray, expected);
-    QTemporaryDir folder;
-    QByteArray message;
-    QVERIFY(!openBytes(folder, "tiny", &message, std::size_t(capacity)));
-    QCOMPARE(message, expected);
 }
 
 void DiscReaderTest::nkitNoteOnEverySuccessfulOpen() {
@@ -558,9 +507,9 @@ void DiscReaderTest::gczKeepsTheSixteenBlocksUsedLast() {
     const qint64 dataStart = 0x20 + 12 * blockCount;
     QCOMPARE(disc.size(), std::size_t(blockCount * 1024));
     QTemporaryDir folder;
-    QByteArray message;
-    const Reader reader = openBytes(folder, toByteArray(gcz), &message);
-    QVERIFY2(reader, message.constData());
+    DiscError error;
+    const Reader reader = openBytes(folder, toByteArray(gcz), &error);
+    QVERIFY2(reader, qPrintable(QByteArray::number(int(error.kind))));
 
     auto readBlock = [&](int block) {
         int result = 0;
@@ -596,11 +545,8 @@ void DiscReaderTest::missingArguments() {
     const Reader reader = openBytes(folder, fixture("z7we.iso"), nullptr);
     QVERIFY(reader);
     char byte = 0;
-    QCOMPARE(discRead(nullptr, &byte, 1, 0), -1);
-    QCOMPARE(discRead(reader.get(), nullptr, 1, 0), -1);
-    QCOMPARE(discRead(reader.get(), &byte, 0, 0), 0);
-    QCOMPARE(QByteArray(discFormatName(nullptr)), QByteArray("?"));
-    discClose(nullptr);
+    QCOMPARE(reader->read(0, 1, nullptr), -1);
+    QCOMPARE(reader->read(0, 0, &byte), 0);
 }
 
 QTEST_GUILESS_MAIN(DiscReaderTest)

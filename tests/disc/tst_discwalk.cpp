@@ -11,21 +11,15 @@
 
 namespace {
 
-const char* const shortHeaderMessage = "That image is too short to hold a disc header.";
-const char* const badSizeMessage =
-    "That image's file table is not a sane size, so it is damaged or is not a\n"
-    "GameCube disc.";
-const char* const truncatedMessage =
-    "That image ends inside its file table: it is truncated. A part-downloaded\n"
-    "image looks exactly like this.";
-const char* const badCountMessage =
-    "That image's file table claims more entries than it contains. It is damaged.";
-const char* const pathTooLongMessage = "That image has a path too long to be this game's disc.";
+// The walk's failures, as the numbers of their kinds; 0 for none.
+const int noFailure = int(DiscErrorKind::None);
+const int shortHeaderFailure = int(DiscErrorKind::ShortDiscHeader);
+const int badSizeFailure = int(DiscErrorKind::BadTableSize);
+const int truncatedFailure = int(DiscErrorKind::TruncatedTable);
+const int badCountFailure = int(DiscErrorKind::BadEntryCount);
+const int pathTooLongFailure = int(DiscErrorKind::PathTooLong);
 
-struct ReaderCloser {
-    void operator()(DiscReader* reader) const { discClose(reader); }
-};
-using Reader = std::unique_ptr<DiscReader, ReaderCloser>;
+using Reader = std::unique_ptr<DiscReader>;
 
 // One visit, as "path offset length" with a trailing "/" for directories.
 using Visits = QStringList;
@@ -35,7 +29,7 @@ using Places = QList<QPair<quint32, quint32>>;
 
 struct WalkResult {
     int result = 0;
-    QString message;
+    int failure = noFailure;
     Visits visits;
     Places places;
 };
@@ -65,20 +59,19 @@ QByteArray toByteArray(const DiscBytes& bytes) {
 }
 
 Reader openImage(const QString& path) {
-    char message[discMessageCapacity];
-    Reader reader(discOpen(QFile::encodeName(path).constData(), message, sizeof message));
-    if (!reader)
-        qWarning("%s", message);
-    return reader;
+    DiscOpening opening = discOpen(QFile::encodeName(path).constData());
+    if (!opening.reader)
+        qWarning("refused: %d", int(opening.error.kind));
+    return std::move(opening.reader);
 }
 
 WalkResult walk(DiscReader* reader, int stopAfter = -1) {
     Visitor visitor;
     visitor.stopAfter = stopAfter;
-    QByteArray message(static_cast<qsizetype>(discMessageCapacity), 'x');
     WalkResult walked;
-    walked.result = discWalkFiles(reader, recordVisit, &visitor, message.data(), message.size());
-    walked.message = QString::fromUtf8(message.constData());
+    const DiscError error = discWalkFiles(*reader, recordVisit, &visitor);
+    walked.result = error ? -1 : 0;
+    walked.failure = int(error.kind);
     walked.visits = visitor.visits;
     walked.places = visitor.places;
     return walked;
@@ -94,7 +87,7 @@ Reader openImageBytes(const QTemporaryDir& folder, const DiscBytes& image) {
 WalkResult walkImage(const DiscBytes& image, int stopAfter = -1) {
     QTemporaryDir folder;
     const Reader reader = openImageBytes(folder, image);
-    return reader ? walk(reader.get(), stopAfter) : WalkResult{-2, "not opened", {}, {}};
+    return reader ? walk(reader.get(), stopAfter) : WalkResult{-2, -1, {}, {}};
 }
 
 // A disc whose file table is `table`, given as is.
@@ -150,7 +143,7 @@ void DiscWalkTest::visitsDirectoriesBeforeTheirContents() {
     disc.addFile("common.ini", generatedBytes(30, 3));
     const WalkResult walked = walkImage(disc.build());
     QCOMPARE(walked.result, 0);
-    QCOMPARE(walked.message, QString());
+    QCOMPARE(walked.failure, noFailure);
     QCOMPARE(walked.visits,
              Visits({"c/", "c/d/", fileVisit("c/d/a.bin", disc), fileVisit("c/b.bin", disc),
                      "c/empty/", fileVisit("e.bin", disc), fileVisit("common.ini", disc)}));
@@ -209,11 +202,11 @@ void DiscWalkTest::everyContainerListsTheSameEntries() {
 
 void DiscWalkTest::refusesBrokenTables_data() {
     QTest::addColumn<QByteArray>("image");
-    QTest::addColumn<QString>("message");
+    QTest::addColumn<int>("failure");
 
     QByteArray header(1087, '\0');
     header.replace(0x1C, 4, "\xC2\x33\x9F\x3D");
-    QTest::newRow("header of 1087 bytes") << header << shortHeaderMessage;
+    QTest::newRow("header of 1087 bytes") << header << shortHeaderFailure;
 
     const DiscBytes fileA = namesOf(std::string("a\0", 2));
     const DiscBytes oneFile = tableOf(2, {{false, 0, 0x3000, 5}}, fileA);
@@ -221,48 +214,48 @@ void DiscWalkTest::refusesBrokenTables_data() {
         return toByteArray(
             DiscImageBuilder().setFileTable(oneFile).overrideFileTableSize(size).build());
     };
-    QTest::newRow("size 11") << withSize(11) << badSizeMessage;
-    QTest::newRow("size 0x1000001") << withSize(0x1000001) << badSizeMessage;
-    QTest::newRow("size 0x1000000, past the end") << withSize(0x1000000) << truncatedMessage;
+    QTest::newRow("size 11") << withSize(11) << badSizeFailure;
+    QTest::newRow("size 0x1000001") << withSize(0x1000001) << badSizeFailure;
+    QTest::newRow("size 0x1000000, past the end") << withSize(0x1000000) << truncatedFailure;
     QTest::newRow("offset past the end")
         << toByteArray(DiscImageBuilder().overrideFileTableOffset(0x7FFFFFF0).build())
-        << truncatedMessage;
+        << truncatedFailure;
     QByteArray cut = toByteArray(discWithTable(oneFile));
     cut.chop(1); // the table is the last thing on a disc without files
-    QTest::newRow("image cut inside the table") << cut << truncatedMessage;
+    QTest::newRow("image cut inside the table") << cut << truncatedFailure;
 
     QTest::newRow("count 0") << toByteArray(discWithTable(tableOf(0, {}, DiscBytes(20, 0))))
-                             << badCountMessage;
+                             << badCountFailure;
     QTest::newRow("12 bytes, count 1")
-        << toByteArray(discWithTable(tableOf(1, {}, {}))) << badCountMessage;
+        << toByteArray(discWithTable(tableOf(1, {}, {}))) << badCountFailure;
     QTest::newRow("12 bytes, count 0")
-        << toByteArray(discWithTable(tableOf(0, {}, {}))) << badCountMessage;
+        << toByteArray(discWithTable(tableOf(0, {}, {}))) << badCountFailure;
     QTest::newRow("entries fill the table, no names")
-        << toByteArray(discWithTable(tableOf(2, {{false, 0, 0, 0}}, {}))) << badCountMessage;
+        << toByteArray(discWithTable(tableOf(2, {{false, 0, 0, 0}}, {}))) << badCountFailure;
     QTest::newRow("count beyond the table")
         << toByteArray(discWithTable(tableOf(3, {{false, 0, 0, 0}}, DiscBytes(11, 0))))
-        << badCountMessage;
+        << badCountFailure;
     QTest::newRow("count 0xFFFFFFFF")
         << toByteArray(discWithTable(tableOf(0xFFFFFFFF, {}, DiscBytes(100, 0))))
-        << badCountMessage;
+        << badCountFailure;
 }
 
 void DiscWalkTest::refusesBrokenTables() {
     QFETCH(QByteArray, image);
-    QFETCH(QString, message);
+    QFETCH(int, failure);
     QTemporaryDir folder;
     const QString path = folder.filePath("image.iso");
     QVERIFY(writeDiscBytes(path.toStdString(), DiscBytes(image.begin(), image.end())));
     const Reader reader = openImage(path);
     QVERIFY(reader);
     const WalkResult walked = walk(reader.get());
-    QCOMPARE(walked.message, message);
+    QCOMPARE(walked.failure, failure);
     QCOMPARE(walked.result, -1);
     QCOMPARE(walked.visits, Visits());
 
     // The handle stays usable.
     char byte = 0;
-    QCOMPARE(discRead(reader.get(), &byte, 1, 0x1C), 1);
+    QCOMPARE(reader->read(0x1C, 1, &byte), 1);
     QCOMPARE(byte, '\xC2');
 }
 
@@ -270,7 +263,7 @@ void DiscWalkTest::skipsEntriesWithUnusableNames() {
     // 13 bytes and a count of 1: a table with nothing in it.
     WalkResult walked = walkImage(discWithTable(tableOf(1, {}, {0})));
     QCOMPARE(walked.result, 0);
-    QCOMPARE(walked.message, QString());
+    QCOMPARE(walked.failure, noFailure);
     QCOMPARE(walked.visits, Visits());
 
     // Names: "a", "b", "dir", "c", then "tail" without its NUL at the very end of the table.
@@ -381,7 +374,7 @@ void DiscWalkTest::pathsOfAThousandBytesFail() {
 
     const WalkResult walked = walkImage(disc.build());
     QCOMPARE(walked.result, fits ? 0 : -1);
-    QCOMPARE(walked.message, fits ? QString() : QString(pathTooLongMessage));
+    QCOMPARE(walked.failure, fits ? noFailure : pathTooLongFailure);
     if (fits)
         QCOMPARE(walked.visits.last().section(' ', 0, 0), isDirectory ? path + "/" : path);
 }
@@ -424,8 +417,7 @@ void DiscWalkTest::treeHoldsWhatTheWalkVisits() {
     QCOMPARE(walked.result, 0);
 
     DiscFileTree tree;
-    char message[discMessageCapacity];
-    QVERIFY(tree.load(reader.get(), message, sizeof message));
+    QVERIFY(!tree.load(*reader));
     QCOMPARE(qsizetype(tree.size()), walked.visits.size());
     for (std::size_t position = 0; position < tree.size(); ++position) {
         const QString path = QString::fromLatin1(tree.path(position));
@@ -453,9 +445,7 @@ void DiscWalkTest::treeOfABrokenTableIsEmpty() {
     const Reader reader = openImageBytes(folder, disc.build());
     QVERIFY(reader);
     DiscFileTree tree;
-    char message[discMessageCapacity];
-    QVERIFY(!tree.load(reader.get(), message, sizeof message));
-    QCOMPARE(QString(message), QString(pathTooLongMessage));
+    QCOMPARE(int(tree.load(*reader).kind), pathTooLongFailure);
     QCOMPARE(tree.size(), std::size_t(0));
 }
 

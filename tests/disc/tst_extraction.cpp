@@ -1,3 +1,4 @@
+#include "disc/DiscErrorText.h"
 #include "disc/Extraction.h"
 #include "disc/ExtractionPlaces.h"
 #include "disc/FolderContents.h"
@@ -67,6 +68,19 @@ struct ProgressLog {
 
 const std::atomic<bool> notCancelled{false};
 
+// Opens and inspects the image, then extracts it; a failure's reason comes back in `message` in
+// the console's words, which is left alone otherwise.
+ExtractResult extractFromImage(const QString& image, const QString& destination,
+                               const ExtractProgress& progress, const std::atomic<bool>* cancelFlag,
+                               QString* message = nullptr) {
+    DiscError error;
+    const ExtractResult result =
+        extractDiscFiles(openDiscImage(image), destination, progress, cancelFlag, &error);
+    if (result == ExtractResult::Failed && message)
+        *message = discErrorText(error);
+    return result;
+}
+
 } // namespace
 
 class ExtractionTest : public QObject {
@@ -112,7 +126,7 @@ void ExtractionTest::reproducesTheDiscTree() {
     ProgressLog progress;
     QString message;
 
-    const ExtractResult result = extractDiscFiles(testData + '/' + image, destination,
+    const ExtractResult result = extractFromImage(testData + '/' + image, destination,
                                                   progress.callable(), &notCancelled, &message);
     QCOMPARE(result, ExtractResult::Done);
     QCOMPARE(message, QString());
@@ -252,7 +266,7 @@ void ExtractionTest::refusesBeforeWriting() {
     const QStringList before = treeOf(target.path());
 
     QString text;
-    const ExtractResult result = extractDiscFiles(imagePath, destination, {}, &notCancelled, &text);
+    const ExtractResult result = extractFromImage(imagePath, destination, {}, &notCancelled, &text);
     QCOMPARE(result, ExtractResult::Failed);
     message.replace("%DEST%", QDir::toNativeSeparators(destination));
     message.replace("%PARENT%", QDir::toNativeSeparators(QFileInfo(destination).path()));
@@ -265,7 +279,7 @@ void ExtractionTest::createsMissingParents() {
     QTemporaryDir target;
     const QString destination = target.filePath("Game Data/nested/Z7WE01");
     const ExtractResult result =
-        extractDiscFiles(testData + "/z7we.iso", destination, {}, &notCancelled);
+        extractFromImage(testData + "/z7we.iso", destination, {}, &notCancelled);
     QCOMPARE(result, ExtractResult::Done);
     QCOMPARE(checksumsOf(destination), fixtureChecksums(testData));
     QCOMPARE(QDir(target.filePath("Game Data/nested"))
@@ -294,7 +308,7 @@ void ExtractionTest::cancels() {
     };
     QString message = "untouched";
     const ExtractResult result =
-        extractDiscFiles(testData + "/z7we.gcz", parent + "/Z7WE01", progress, &cancel, &message);
+        extractFromImage(testData + "/z7we.gcz", parent + "/Z7WE01", progress, &cancel, &message);
     QCOMPARE(result, ExtractResult::Cancelled);
     QCOMPARE(message, QString("untouched"));
     QCOMPARE(calls, progressCalls);
@@ -315,7 +329,7 @@ void ExtractionTest::truncatedInsideTheLastFile() {
     QVERIFY(writeDiscBytes(images.filePath("cut.iso").toStdString(), image));
     const QString parent = target.filePath("Game Data");
     QString message;
-    const ExtractResult result = extractDiscFiles(images.filePath("cut.iso"), parent + "/Z7WE01",
+    const ExtractResult result = extractFromImage(images.filePath("cut.iso"), parent + "/Z7WE01",
                                                   {}, &notCancelled, &message);
     QCOMPARE(result, ExtractResult::Failed);
     QCOMPARE(message, QString("The image ends before the end of files/stadium/last.bin. It is "
@@ -345,7 +359,7 @@ void ExtractionTest::refusesWhenSpaceIsShort() {
 
     const QString parent = volume.path() + "/Game Data";
     QString message;
-    const ExtractResult result = extractDiscFiles(images.filePath("disc.iso"), parent + "/Z7WE01",
+    const ExtractResult result = extractFromImage(images.filePath("disc.iso"), parent + "/Z7WE01",
                                                   {}, &notCancelled, &message);
     QCOMPARE(result, ExtractResult::Failed);
     QCOMPARE(message, QString("There is not enough free space there: the game's files need 3 MB "
@@ -369,7 +383,7 @@ void ExtractionTest::fullDiskLeavesNothing() {
 
     const QString parent = volume.path() + "/Game Data";
     QString message;
-    const ExtractResult result = extractDiscFiles(images.filePath("disc.iso"), parent + "/Z7WE01",
+    const ExtractResult result = extractFromImage(images.filePath("disc.iso"), parent + "/Z7WE01",
                                                   {}, &notCancelled, &message);
     QCOMPARE(result, ExtractResult::Failed);
     const QString working = QRegularExpression::escape(parent + "/.Z7WE01.extracting/");
@@ -401,7 +415,7 @@ void ExtractionTest::explainsFoldersItCannotMake() {
     QVERIFY(volume.remountReadOnly());
 
     QString message;
-    const ExtractResult result = extractDiscFiles(
+    const ExtractResult result = extractFromImage(
         testData + "/z7we.iso", volume.path() + '/' + destinationName, {}, &notCancelled, &message);
     QCOMPARE(result, ExtractResult::Failed);
     QCOMPARE(message, "Could not create " +
@@ -441,7 +455,7 @@ void ExtractionTest::sizesTheMainProgram() {
     QVERIFY(writeDiscBytes(images.filePath("disc.iso").toStdString(), image));
 
     QString message;
-    const ExtractResult result = extractDiscFiles(
+    const ExtractResult result = extractFromImage(
         images.filePath("disc.iso"), target.filePath("Z7WE01"), {}, &notCancelled, &message);
     QCOMPARE(result, ExtractResult::Done);
     QFile program(target.filePath("Z7WE01/sys/main.dol"));
@@ -481,7 +495,7 @@ void ExtractionTest::replacesLeftOverWorkingFolder() {
     }
 
     QString message;
-    const ExtractResult result = extractDiscFiles(testData + "/z7we.iso", target.filePath("Z7WE01"),
+    const ExtractResult result = extractFromImage(testData + "/z7we.iso", target.filePath("Z7WE01"),
                                                   {}, &notCancelled, &message);
     QCOMPARE(result, ExtractResult::Done);
     QCOMPARE(checksumsOf(target.filePath("Z7WE01")), fixtureChecksums(testData));
@@ -501,13 +515,13 @@ void ExtractionTest::keepsASecondRunOut() {
         if (!firstRunsFiles.isEmpty())
             return;
         firstRunsFiles = treeOf(target.path());
-        second = extractDiscFiles(testData + "/z7we.gcz", destination, {}, &notCancelled,
+        second = extractFromImage(testData + "/z7we.gcz", destination, {}, &notCancelled,
                                   &secondMessage);
         duringSecondRun = treeOf(target.path());
     };
 
     QString message;
-    const ExtractResult first = extractDiscFiles(testData + "/z7we.iso", destination,
+    const ExtractResult first = extractFromImage(testData + "/z7we.iso", destination,
                                                  startSecondRun, &notCancelled, &message);
     QCOMPARE(second, ExtractResult::Failed);
     QCOMPARE(secondMessage,
@@ -545,7 +559,7 @@ void ExtractionTest::failsWhenTheWorkingFolderVanishes() {
     };
     QString message;
     const ExtractResult result =
-        extractDiscFiles(testData + "/z7we.iso", destination, removeIt, &notCancelled, &message);
+        extractFromImage(testData + "/z7we.iso", destination, removeIt, &notCancelled, &message);
     QCOMPARE(result, ExtractResult::Failed);
     failure.replace("%W", QRegularExpression::escape(working));
     QVERIFY2(QRegularExpression('^' + failure + '$').match(message).hasMatch(),
@@ -574,7 +588,7 @@ void ExtractionTest::extractsUnderLongNames() {
     };
     QString message;
     const ExtractResult result =
-        extractDiscFiles(testData + "/z7we.iso", destination, look, &notCancelled, &message);
+        extractFromImage(testData + "/z7we.iso", destination, look, &notCancelled, &message);
     QCOMPARE(message, QString());
     QCOMPARE(result, ExtractResult::Done);
     QCOMPARE(checksumsOf(destination), fixtureChecksums(testData));

@@ -1,7 +1,7 @@
 #include "app/DialogAnswerer.h"
+#include "disc/DiscErrorText.h"
 #include "disc/DiscImage.h"
 #include "disc/DiscImageBuilder.h"
-#include "disc/DiscMessages.h"
 #include "disc/Extraction.h"
 #include "disc/ExtractionPlaces.h"
 #include "ui/GameFolderFixtures.h"
@@ -212,8 +212,9 @@ void ExtractionFlowTest::showsTheProgressInMegabytes() {
 
 void ExtractionFlowTest::offersAnEarlierExtraction() {
     const std::atomic<bool> notCancelled{false};
-    QCOMPARE(extractDiscFiles(testData + "/z7we.iso", destination, {}, &notCancelled),
-             ExtractResult::Done);
+    QCOMPARE(
+        extractDiscFiles(openDiscImage(testData + "/z7we.iso"), destination, {}, &notCancelled),
+        ExtractResult::Done);
     openWindow(testData + QStringLiteral("/z7we.iso"));
     DialogAnswerer answerer(window.get());
     QString defaultButton;
@@ -314,11 +315,12 @@ void ExtractionFlowTest::aFailedExtractionSaysWhy() {
     const QString image = scratch->filePath(QStringLiteral("truncated.iso"));
     QVERIFY(writeDiscBytes(QFile::encodeName(image).toStdString(), bytes));
     QVERIFY(inspectDiscImage(image).usable);
-    QString expected;
+    DiscError failure;
     const std::atomic<bool> notCancelled{false};
-    QCOMPARE(extractDiscFiles(image, scratch->filePath(QStringLiteral("probe")), {}, &notCancelled,
-                              &expected),
+    QCOMPARE(extractDiscFiles(openDiscImage(image), scratch->filePath(QStringLiteral("probe")), {},
+                              &notCancelled, &failure),
              ExtractResult::Failed);
+    const QString expected = translatedDiscErrorText(failure);
 
     openWindow(image);
     DialogAnswerer answerer(window.get());
@@ -346,7 +348,8 @@ void ExtractionFlowTest::anImageDamagedSinceItWasChosenStopsAtOnce() {
     QVERIFY(copyFile(testData + QStringLiteral("/z7we.iso"), image));
     openWindow(image);
     QVERIFY(writeDamagedTableDisc(image));
-    QString message = inspectDiscImage(image).message;
+    const DiscError error = inspectDiscImage(image).error;
+    QString message = discErrorText(error);
     QVERIFY(!message.isEmpty());
 
     // The reader's message, in the player's language.
@@ -355,7 +358,7 @@ void ExtractionFlowTest::anImageDamagedSinceItWasChosenStopsAtOnce() {
         QVERIFY(translator.load(QStringLiteral(":/i18n/pelltide-settings_de.qm")));
         QCoreApplication::installTranslator(&translator);
         const QString english = message;
-        message = translatedDiscMessage(english);
+        message = translatedDiscErrorText(error);
         QVERIFY(message != english);
     }
     DialogAnswerer answerer(window.get());

@@ -1,6 +1,6 @@
 #include "app/DialogAnswerer.h"
+#include "disc/DiscErrorText.h"
 #include "disc/DiscImage.h"
-#include "disc/DiscMessages.h"
 #include "paths/AppPaths.h"
 #include "ui/GameFolderFixtures.h"
 #include "ui/GameTabWidgets.h"
@@ -148,8 +148,8 @@ void GameTabTest::statusLine() {
     if (expected == inspectionMessage) {
         const DiscInfo disc = inspectDiscImage(data);
         QVERIFY(!disc.usable);
-        QVERIFY(!disc.message.isEmpty());
-        expected = QStringLiteral("✗ ") + disc.message;
+        QVERIFY(disc.error);
+        expected = QStringLiteral("✗ ") + translatedDiscErrorText(disc.error);
     }
 
     MainWindow window;
@@ -363,7 +363,8 @@ void GameTabTest::advancedSectionStaysLast() {
 
 void GameTabTest::discRefusalInThePlayersLanguage() {
     const QString image = testData + QStringLiteral("/z7we.rvz");
-    const QString english = inspectDiscImage(image).message;
+    const DiscError error = inspectDiscImage(image).error;
+    const QString english = discErrorText(error);
     QVERIFY(english.startsWith(
         QStringLiteral("That is a .rvz disc image, which this port cannot read.\n")));
 
@@ -378,7 +379,7 @@ void GameTabTest::discRefusalInThePlayersLanguage() {
         dataLineEdit(window)->setText(image);
         shown = dataStatusLabel(window)->text();
     }
-    const QString translated = translatedDiscMessage(english);
+    const QString translated = translatedDiscErrorText(error);
     QCoreApplication::removeTranslator(&german);
     QVERIFY2(shown.startsWith(QStringLiteral(
                  "✗ Das ist ein .rvz-Disc-Image, das dieser Port nicht lesen kann.\n")),

@@ -14,6 +14,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QTimer>
 
 namespace {
 
@@ -83,7 +84,7 @@ void GameFilesPanel::updateStatus() {
 
     const QFileInfo info(path);
     if (info.isFile()) {
-        const DiscInfo disc = inspectDiscImage(path);
+        const DiscInfo disc = inspect(path);
         if (!disc.usable) {
             showErrorText(status, QStringLiteral("✗ ") + translatedDiscErrorText(disc.error));
             gameFound(QString());
@@ -131,5 +132,16 @@ void GameFilesPanel::showBesideGameStatus() {
         tr("The game will use %1, which is beside it.").arg(QFileInfo(found).fileName()));
     status->setStyleSheet(QString());
     const QFileInfo info(found);
-    gameFound(info.isFile() ? inspectDiscImage(found).gameId : extractedFolderGameId(found));
+    gameFound(info.isFile() ? inspect(found).gameId : extractedFolderGameId(found));
+}
+
+const DiscInfo& GameFilesPanel::inspect(const QString& image) {
+    const QFileInfo file(image);
+    if (lastInspection && lastInspection->path == image && lastInspection->size == file.size() &&
+        lastInspection->modified == file.lastModified())
+        return lastInspection->info;
+    if (!lastInspection)
+        QTimer::singleShot(0, this, [this] { lastInspection.reset(); });
+    lastInspection = Inspection{image, file.size(), file.lastModified(), inspectDiscImage(image)};
+    return lastInspection->info;
 }

@@ -1,8 +1,12 @@
 #pragma once
 
+#include "disc/DiscImage.h"
+
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QObject>
 #include <functional>
+#include <optional>
 
 class DataPathControl;
 class ExtractionFlow;
@@ -33,6 +37,7 @@ private:
     QWidget* makeExtractRow();
     void showBesideGameStatus();
     void extract();
+    const DiscInfo& inspect(const QString& image);
 
     DataPathControl* dataPath;
     QLabel* status;
@@ -40,4 +45,14 @@ private:
     QPushButton* extractButton = nullptr;
     ExtractionFlow* extraction;
     std::function<void(const QString& gameId)> gameFound;
+
+    // The last inspection, reused until control returns to the event loop: loading a file
+    // changes the data row and then refreshes the page, and both ask about the same image.
+    struct Inspection {
+        QString path;
+        qint64 size = -1;
+        QDateTime modified;
+        DiscInfo info;
+    };
+    std::optional<Inspection> lastInspection;
 };

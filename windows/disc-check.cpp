@@ -1,7 +1,8 @@
 // disc-check: reads a disc image through the disc layer's plain C++ core and prints what it
 // sees: the container format, the game ID, the longest file name beside the image, and a CRC-32
-// of the disc header and of every file the walk finds. The same image gives the same report
-// on every system, so a Windows build (run under wine) is checked against this system's.
+// of the disc header and of every file the walk finds, read as an extraction reads them (a
+// GCZ's on every core). The same image gives the same report on every system, so a Windows
+// build (run under wine) is checked against this system's.
 //
 //   disc-check IMAGE                     the report
 //   disc-check --held-for-writing IMAGE  the report while the image is also open for writing,
@@ -14,6 +15,7 @@
 #include "disc/CancelOnSignals.h"
 #include "disc/DiscFileTree.h"
 #include "disc/DiscReader.h"
+#include "disc/DiscStream.h"
 #include "disc/DiscWalk.h"
 #include "disc/Platform.h"
 #include "disc/SafeNames.h"
@@ -62,13 +64,15 @@ struct Digest {
     std::uint64_t read = 0;
 };
 
-Digest digestOf(DiscReader& reader, std::uint64_t offset, std::uint64_t length,
+// `source`: the reader, or a stream of it.
+template <typename Source>
+Digest digestOf(Source& source, std::uint64_t offset, std::uint64_t length,
                 const std::atomic<bool>* stop = nullptr) {
     static const auto buffer = std::make_unique<std::uint8_t[]>(chunkSize);
     Digest digest;
     while (digest.read < length && !(stop != nullptr && stop->load())) {
         const std::size_t wanted = std::min<std::uint64_t>(chunkSize, length - digest.read);
-        const int got = reader.read(offset + digest.read, wanted, buffer.get());
+        const int got = source.read(offset + digest.read, wanted, buffer.get());
         if (got > 0) {
             digest.crc = libdeflate_crc32(digest.crc, buffer.get(), static_cast<std::size_t>(got));
             digest.read += static_cast<std::uint64_t>(got);
@@ -97,19 +101,48 @@ std::string folderOf(const std::string& path) {
     return end == std::string::npos ? "." : path.substr(0, end + 1);
 }
 
-int printEntry(void* userData, const DiscWalkEntry& entry) {
-    auto& reader = *static_cast<DiscReader*>(userData);
-    if (entry.isDirectory) {
-        std::printf("dir   %s\n", entry.path);
-        return 0;
-    }
-    const Digest digest = digestOf(reader, entry.offset, entry.length);
-    std::printf("file  %08x  %s", static_cast<unsigned>(digest.crc), entry.path);
-    if (digest.read < entry.length)
-        std::printf("  (read %llu of %u bytes)", static_cast<unsigned long long>(digest.read),
-                    entry.length);
-    std::printf("\n");
+struct WalkedEntry {
+    std::string path;
+    bool isDirectory;
+    std::uint32_t offset;
+    std::uint32_t length;
+};
+
+int collectEntry(void* userData, const DiscWalkEntry& entry) {
+    static_cast<std::vector<WalkedEntry>*>(userData)->push_back(
+        {entry.path, entry.isDirectory, entry.offset, entry.length});
     return 0;
+}
+
+// The walked files in table order, for a stream: a GCZ inflates them on every core.
+class WalkedExtents final : public DiscExtentList {
+public:
+    explicit WalkedExtents(const std::vector<WalkedEntry>& entries) : entries_(entries) {}
+    std::size_t extentCount() const override { return entries_.size(); }
+    DiscExtent extent(std::size_t index) const override {
+        const WalkedEntry& entry = entries_[index];
+        return entry.isDirectory ? DiscExtent{} : DiscExtent{entry.offset, entry.length};
+    }
+
+private:
+    const std::vector<WalkedEntry>& entries_;
+};
+
+void printEntries(DiscReader& reader, const std::vector<WalkedEntry>& entries) {
+    const WalkedExtents extents(entries);
+    const std::unique_ptr<DiscStream> stream = reader.streamExtents(extents);
+    for (const WalkedEntry& entry : entries) {
+        if (entry.isDirectory) {
+            std::printf("dir   %s\n", entry.path.c_str());
+            continue;
+        }
+        const Digest digest = digestOf(*stream, entry.offset, entry.length);
+        std::printf("file  %08x  %s", static_cast<unsigned>(digest.crc), entry.path.c_str());
+        if (digest.read < entry.length)
+            std::printf("  (read %llu of %u bytes)", static_cast<unsigned long long>(digest.read),
+                        entry.length);
+        std::printf("\n");
+    }
 }
 
 int report(const std::string& path) {
@@ -123,8 +156,11 @@ int report(const std::string& path) {
     std::printf("header: %08x (%llu bytes)\n", static_cast<unsigned>(header.crc),
                 static_cast<unsigned long long>(header.read));
 
-    if (const DiscError error = discWalkFiles(*reader, printEntry, reader.get())) {
-        printError("walk failed", error);
+    std::vector<WalkedEntry> entries;
+    const DiscError walked = discWalkFiles(*reader, collectEntry, &entries);
+    printEntries(*reader, entries);
+    if (walked) {
+        printError("walk failed", walked);
         return 1;
     }
     DiscFileTree tree;

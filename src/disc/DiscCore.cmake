@@ -5,8 +5,8 @@ set(PELLTIDE_DISC_CORE_SOURCES
     BlockReader.cpp BlockReader.h ByteOrder.h CancelOnSignals.cpp CancelOnSignals.h
     CisoReader.cpp CisoReader.h DiscError.h DiscFile.cpp DiscFile.h DiscFileTable.cpp
     DiscFileTable.h DiscFileTree.cpp DiscFileTree.h DiscReader.cpp DiscReader.h DiscStream.h
-    DiscWalk.cpp DiscWalk.h GczReader.cpp GczReader.h PlainReader.h Platform.h SafeNames.cpp
-    SafeNames.h)
+    DiscWalk.cpp DiscWalk.h GczReader.cpp GczReader.h GczStream.cpp GczStream.h PlainReader.h
+    Platform.h SafeNames.cpp SafeNames.h)
 if(WIN32)
     list(APPEND PELLTIDE_DISC_CORE_SOURCES
          PlatformFileWindows.cpp PlatformNamesWindows.cpp PlatformStopWindows.cpp

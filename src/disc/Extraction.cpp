@@ -1,5 +1,6 @@
 #include "disc/Extraction.h"
 
+#include "disc/DiscStream.h"
 #include "disc/ExtractionPlaces.h"
 #include "disc/FolderCreation.h"
 #include "disc/FolderRemoval.h"
@@ -72,13 +73,39 @@ private:
     bool m_kept = false;
 };
 
+// What the extraction reads, in the order it reads it: the header files, then every entry of
+// the file tree (a folder reads nothing).
+class ExtractionExtents final : public DiscExtentList {
+public:
+    ExtractionExtents(const QList<SysFile>& sysFiles, const DiscFileTree& tree)
+        : m_sysFiles(sysFiles), m_tree(tree) {}
+
+    std::size_t extentCount() const override {
+        return std::size_t(m_sysFiles.size()) + m_tree.size();
+    }
+    DiscExtent extent(std::size_t index) const override {
+        if (index < std::size_t(m_sysFiles.size())) {
+            const SysFile& file = m_sysFiles[qsizetype(index)];
+            return {std::uint64_t(file.offset), std::uint64_t(file.size)};
+        }
+        const std::size_t position = index - std::size_t(m_sysFiles.size());
+        if (m_tree.isDirectory(position))
+            return {};
+        return {m_tree.fileOffset(position), m_tree.fileLength(position)};
+    }
+
+private:
+    const QList<SysFile>& m_sysFiles;
+    const DiscFileTree& m_tree;
+};
+
 // Fills the working folder from one open image through one copy buffer.
 class FolderWriter {
 public:
-    FolderWriter(DiscReader& reader, QString workingFolder, qint64 total,
+    FolderWriter(DiscStream& source, QString workingFolder, qint64 total,
                  const ExtractProgress& progress, const std::atomic<bool>* cancelFlag,
                  DiscError* error)
-        : m_reader(reader), m_workingFolder(std::move(workingFolder)), m_total(total),
+        : m_source(source), m_workingFolder(std::move(workingFolder)), m_total(total),
           m_progress(progress), m_cancelFlag(cancelFlag), m_error(error),
           m_buffer(std::make_unique_for_overwrite<char[]>(copyBufferSize)) {}
 
@@ -122,7 +149,7 @@ private:
             if (m_cancelFlag->load(std::memory_order_relaxed))
                 return ExtractResult::Cancelled;
             const qint64 chunk = std::min(remaining, copyBufferSize);
-            const int read = m_reader.read(std::uint64_t(diskOffset + size - remaining),
+            const int read = m_source.read(std::uint64_t(diskOffset + size - remaining),
                                            std::size_t(chunk), m_buffer.get());
             if (read <= 0)
                 return fail(failure(DiscErrorKind::ImageEndsEarly, relativePath));
@@ -144,7 +171,7 @@ private:
         return ExtractResult::Failed;
     }
 
-    DiscReader& m_reader;
+    DiscStream& m_source;
     QString m_workingFolder;
     qint64 m_total;
     qint64 m_written = 0;
@@ -233,7 +260,11 @@ ExtractResult extractDiscFiles(InspectedDisc disc, const QString& destination,
         !createFolder(GameDataLayout::filesFolderIn(working), &reason))
         return failWith(error, failureAt(DiscErrorKind::CannotCreate, working, reason));
 
-    FolderWriter writer(reader, working, total, progress, cancelFlag, error);
+    // The stream reads ahead of the writer, on other threads for a GCZ; it ends before the
+    // working folder is kept or removed.
+    const ExtractionExtents extents(sysFiles, disc.files);
+    const std::unique_ptr<DiscStream> stream = reader.streamExtents(extents);
+    FolderWriter writer(*stream, working, total, progress, cancelFlag, error);
     const ExtractResult result = writer.writeTree(sysFiles, disc.files);
     if (result != ExtractResult::Done)
         return result;

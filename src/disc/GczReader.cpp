@@ -1,11 +1,13 @@
 #include "disc/GczReader.h"
 
 #include "disc/ByteOrder.h"
+#include "disc/GczStream.h"
 
 #include <algorithm>
 #include <cstring>
 #include <libdeflate.h>
 #include <new>
+#include <system_error>
 
 namespace {
 
@@ -61,6 +63,17 @@ DiscErrorKind GczReader::load(const std::uint8_t* header) {
     if (!decompressor_)
         return DiscErrorKind::GczCacheMemory;
     return DiscErrorKind::None;
+}
+
+std::unique_ptr<DiscStream> GczReader::streamExtents(const DiscExtentList& extents) {
+    for (CacheSlot& slot : cacheSlots_)
+        slot = CacheSlot();
+    try {
+        return std::make_unique<GczStream>(*this, extents);
+    } catch (const std::system_error&) {
+        // No thread to spare: the copy reads through the cache, on its own thread.
+        return BlockReader::streamExtents(extents);
+    }
 }
 
 bool GczReader::locate(std::uint64_t index, GczStoredBlock& stored) const {

@@ -2,7 +2,8 @@
 
 // GCZ: a table of block pointers, then each block as a zlib stream or stored as it is. The
 // last 16 blocks read stay decompressed, so sequential reads and the repeated header and
-// file-table reads inflate each block once.
+// file-table reads inflate each block once. A copy through streamExtents inflates the blocks to
+// come on every core instead (GczStream).
 
 #include "disc/BlockReader.h"
 
@@ -35,6 +36,8 @@ public:
     DiscErrorKind load(const std::uint8_t* header);
 
     const char* formatName() const override { return "GCZ"; }
+    // The cache is emptied for the stream: its blocks in flight take the memory instead.
+    std::unique_ptr<DiscStream> streamExtents(const DiscExtentList& extents) override;
 
     std::uint64_t blockCount() const { return blockCount_; }
     // The stored bytes of block `index`; false when there is no such block, or its pointers

@@ -95,6 +95,9 @@ private slots:
     void cancels_data();
     void cancels();
     void truncatedInsideTheLastFile();
+    void gczExtractsWhatItsDiscHolds_data();
+    void gczExtractsWhatItsDiscHolds();
+    void damagedGczBlockInsideAFile();
     void refusesWhenSpaceIsShort();
     void fullDiskLeavesNothing();
     void explainsFoldersItCannotMake_data();
@@ -335,6 +338,86 @@ void ExtractionTest::truncatedInsideTheLastFile() {
     QCOMPARE(message, QString("The image ends before the end of files/stadium/last.bin. It is "
                               "truncated or damaged."));
     QVERIFY(QDir(parent).exists());
+    QCOMPARE(treeOf(parent), QStringList());
+}
+
+// A GCZ, extracted with its blocks inflated on every core, gives the same files as the plain
+// image of the same disc, which is read straight through the GCZ's own reader.
+void ExtractionTest::gczExtractsWhatItsDiscHolds_data() {
+    QTest::addColumn<QByteArray>("gcz");
+    const auto fixture = [](const char* name) {
+        QFile file(testData + '/' + name);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    DiscImageBuilder disc = ownDisc();
+    disc.addFile("stadium/pitch.bin", generatedBytes(300000, 7));
+    disc.addFile("stadium/empty.bin", {});
+    disc.addFile("stadium/stands.bin", DiscBytes(200000, 0x33));
+    const DiscBytes image = disc.build();
+    QTest::newRow("fixture") << fixture("z7we.gcz");
+    QTest::newRow("NKit fixture") << fixture("z7wp-nkit.gcz");
+    QTest::newRow("1 KiB blocks") << bytesOf(wrapGcz(image, GczOptions(1024)));
+    QTest::newRow("blocks stored as they are")
+        << bytesOf(wrapGcz(image, GczOptions(0x4000).withUncompressedBlocks({0, 5, 6, 30})));
+    QTest::newRow("the largest blocks") << bytesOf(wrapGcz(image, GczOptions(0x1000000)));
+}
+
+void ExtractionTest::gczExtractsWhatItsDiscHolds() {
+    QFETCH(QByteArray, gcz);
+    QVERIFY(!gcz.isEmpty());
+    QTemporaryDir images;
+    QTemporaryDir target;
+    const QString gczPath = images.filePath("disc.gcz");
+    const QString isoPath = images.filePath("disc.iso");
+    QVERIFY(writeFile(gczPath, gcz));
+    {
+        const DiscOpening opening = discOpen(QFile::encodeName(gczPath).constData());
+        QVERIFY(opening.reader);
+        QFile iso(isoPath);
+        QVERIFY(iso.open(QIODevice::WriteOnly));
+        QByteArray chunk(0x100000, '\0');
+        for (std::uint64_t offset = 0;;) {
+            const int got = opening.reader->read(offset, std::size_t(chunk.size()), chunk.data());
+            if (got <= 0)
+                break;
+            QCOMPARE(iso.write(chunk.constData(), got), qint64(got));
+            offset += std::uint64_t(got);
+        }
+    }
+
+    ProgressLog progress;
+    QString message;
+    QCOMPARE(extractFromImage(isoPath, target.filePath("plain"), {}, &notCancelled, &message),
+             ExtractResult::Done);
+    QCOMPARE(extractFromImage(gczPath, target.filePath("gcz"), progress.callable(), &notCancelled,
+                              &message),
+             ExtractResult::Done);
+    QCOMPARE(message, QString());
+    QCOMPARE(checksumsOf(target.filePath("gcz")), checksumsOf(target.filePath("plain")));
+    QCOMPARE(progress.written.last(), sizeOfTree(target.filePath("gcz")));
+}
+
+// The copy stops at the block that does not inflate, naming the file it lies in, and leaves
+// nothing behind, as the reader alone did.
+void ExtractionTest::damagedGczBlockInsideAFile() {
+    constexpr std::uint32_t blockSize = 0x4000;
+    DiscImageBuilder disc = ownDisc();
+    disc.addFile("stadium/pitch.bin", generatedBytes(300000, 7));
+    disc.addFile("stadium/last.bin", generatedBytes(5000, 8));
+    const PlacedFile pitch = disc.placedFile("stadium/pitch.bin");
+    const auto damaged = std::uint32_t(pitch.offset / blockSize + 3);
+    QTemporaryDir images;
+    QTemporaryDir target;
+    QVERIFY(writeFile(
+        images.filePath("disc.gcz"),
+        bytesOf(wrapGcz(disc.build(), GczOptions(blockSize).withDamagedBlocks({damaged})))));
+    const QString parent = target.filePath("Game Data");
+    QString message;
+    QCOMPARE(extractFromImage(images.filePath("disc.gcz"), parent + "/Z7WE01", {}, &notCancelled,
+                              &message),
+             ExtractResult::Failed);
+    QCOMPARE(message, QString("The image ends before the end of files/stadium/pitch.bin. It is "
+                              "truncated or damaged."));
     QCOMPARE(treeOf(parent), QStringList());
 }
 

@@ -10,7 +10,7 @@ namespace {
 
 // The stored and inflated bytes of the blocks read ahead, together. One block is always let
 // through, so a 16 MiB block of a hostile image costs its own size and no more.
-constexpr std::size_t bytesInFlightLimit = std::size_t{8} << 20;
+constexpr std::size_t bytesInFlightLimit = std::size_t{2} << 20;
 
 } // namespace
 
@@ -21,7 +21,7 @@ struct GczStream::Block {
     State state = State::Reading;
     GczStoredBlock stored;
     std::unique_ptr<std::uint8_t[]> storedBytes; // until inflated
-    std::unique_ptr<std::uint8_t[]> data;        // the block itself, once ready
+    std::unique_ptr<std::uint8_t[]> data;        // the block itself, filled once ready
     std::size_t length = 0;
     std::size_t cost = 0; // what it counts in bytesInFlight_
 };
@@ -111,11 +111,17 @@ bool GczStream::schedule(std::uint64_t index) {
         blocks_.push_back(std::move(block));
     }
 
+    // Both buffers are taken here, on one thread, so that their memory comes back to one
+    // place however many workers there are.
     std::unique_ptr<std::uint8_t[]> bytes;
+    std::unique_ptr<std::uint8_t[]> data;
     bool stored = located;
     if (stored) {
         bytes.reset(new (std::nothrow) std::uint8_t[std::max<std::size_t>(placed->stored.size, 1)]);
-        stored = bytes && reader_.readStored(placed->stored, bytes.get());
+        if (placed->stored.compressed)
+            data.reset(new (std::nothrow) std::uint8_t[reader_.blockSize()]);
+        stored = bytes && (data || !placed->stored.compressed) &&
+                 reader_.readStored(placed->stored, bytes.get());
     }
 
     const std::lock_guard lock(mutex_);
@@ -126,6 +132,7 @@ bool GczStream::schedule(std::uint64_t index) {
     }
     if (placed->stored.compressed) {
         placed->storedBytes = std::move(bytes);
+        placed->data = std::move(data);
         placed->state = Block::State::Stored;
         toInflate_.push_back(placed);
         workQueued_.notify_one();
@@ -150,17 +157,15 @@ void GczStream::inflateBlocks() {
             block = toInflate_.front();
             toInflate_.pop_front();
         }
-        std::unique_ptr<std::uint8_t[]> data(new (std::nothrow) std::uint8_t[reader_.blockSize()]);
         const std::int64_t length =
-            data && decompressor ? reader_.inflate(decompressor.get(), block->storedBytes.get(),
-                                                   block->stored.size, data.get())
-                                 : -1;
+            decompressor ? reader_.inflate(decompressor.get(), block->storedBytes.get(),
+                                           block->stored.size, block->data.get())
+                         : -1;
         {
             const std::lock_guard lock(mutex_);
             if (length < 0) {
                 block->state = Block::State::Failed;
             } else {
-                block->data = std::move(data);
                 block->length = static_cast<std::size_t>(length);
                 block->state = Block::State::Ready;
             }

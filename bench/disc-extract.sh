@@ -3,13 +3,16 @@
 # same run. Builds a disc of about 1.3 GiB (a few hundred small files, one large incompressible
 # file, one large compressible one) and a GCZ of it written by the converter, then alternates
 # the converter's own `extract` of each image with our --extract of it, several times over.
-# Prints the medians of the time ratio ours/peer for the plain image and the GCZ, and our peak
-# memory. Exits 1 when a target is missed: plain <= 0.8, GCZ <= 0.5, our peak memory < 32 MiB.
+# Prints the medians of the time ratio ours/peer for the plain image and the GCZ, of our GCZ
+# extraction against `cp -r` of the same extracted files (the floor: the bytes written, with
+# nothing to read or inflate), and our peak memory. Exits 1 when a target is missed: plain <=
+# 0.8, GCZ <= 0.5, GCZ against cp -r <= 2.5, our peak memory < 32 MiB.
 #
 # First, the hostile cases: small images with crafted 16 MiB file tables (1.4 million entries
-# under 14 nested 68-character folders; 700,000 entries whose names never end), each inspected
-# and extracted under /usr/bin/time. Prints the slowest time and the peak memory of 3 runs;
-# the targets are under 2 s and under 128 MiB for each.
+# under 14 nested 68-character folders; 700,000 entries whose names never end), plain and in a
+# GCZ, and a GCZ of the largest blocks a GCZ may have (16 MiB), each inspected and extracted
+# under /usr/bin/time. Prints the slowest time and the peak memory of 3 runs; the targets are
+# under 2 s and under 128 MiB for each (4 s for extracting the 192 MiB of the large blocks).
 #
 # Usage: bench/disc-extract.sh [runs]     (default 5)
 # Environment: PELLTIDE_BENCH_BUILD  Release build folder (default build-bench-disc)
@@ -42,16 +45,18 @@ trap 'rm -rf "$work"' EXIT
 
 export QT_QPA_PLATFORM=offscreen
 hostile_met=1
-echo "== hostile file tables (3 runs each; slowest time, peak memory)"
-for kind in flooded unterminated; do
-    "$build/bin/make_hostile_disc" "$kind" "$work/$kind.iso"
+echo "== hostile images (3 runs each; slowest time, peak memory)"
+for image in flooded.iso unterminated.iso flooded.gcz unterminated.gcz huge-blocks.gcz; do
+    "$build/bin/make_hostile_disc" "${image%.*}" "$work/$image" >/dev/null
     for mode in inspect extract; do
+        seconds_target=2
+        [[ $image == huge-blocks.gcz && $mode == extract ]] && seconds_target=4
         worst_seconds=0
         worst_rss=0
         for ((run = 1; run <= 3; run++)); do
             rm -rf "$work/hostile-out"
-            args=(--inspect "$work/$kind.iso")
-            [[ $mode == extract ]] && args=(--extract "$work/$kind.iso" "$work/hostile-out")
+            args=(--inspect "$work/$image")
+            [[ $mode == extract ]] && args=(--extract "$work/$image" "$work/hostile-out")
             # Both refuse or report; only the time and the memory matter here.
             /usr/bin/time -f "%e %M" -o "$work/time.txt" "$ours" "${args[@]}" >/dev/null 2>&1 || true
             # The last line: a failed run's "Command exited with non-zero status" comes first.
@@ -59,13 +64,14 @@ for kind in flooded unterminated; do
             worst_seconds=$(awk -v a="$seconds" -v b="$worst_seconds" 'BEGIN { print (a > b) ? a : b }')
             ((rss > worst_rss)) && worst_rss=$rss
         done
-        verdict=$(awk -v s="$worst_seconds" -v m="$worst_rss" \
-            'BEGIN { print (s < 2 && m < 128 * 1024) ? "met" : "MISSED" }')
+        verdict=$(awk -v s="$worst_seconds" -v t="$seconds_target" -v m="$worst_rss" \
+            'BEGIN { print (s < t && m < 128 * 1024) ? "met" : "MISSED" }')
         [[ $verdict == met ]] || hostile_met=0
-        printf '  %-12s --%-7s %5.2f s  %6.1f MiB  (targets < 2 s, < 128 MiB: %s)\n' "$kind" "$mode" \
-            "$worst_seconds" "$(awk -v m="$worst_rss" 'BEGIN { print m / 1024 }')" "$verdict"
+        printf '  %-16s --%-7s %5.2f s  %6.1f MiB  (targets < %d s, < 128 MiB: %s)\n' "$image" \
+            "$mode" "$worst_seconds" "$(awk -v m="$worst_rss" 'BEGIN { print m / 1024 }')" \
+            "$seconds_target" "$verdict"
     done
-    rm -f "$work/$kind.iso"
+    rm -f "$work/$image"
 done
 rm -rf "$work/hostile-out"
 
@@ -104,7 +110,9 @@ for tree in ours-iso ours-gcz; do
         exit 1
     }
 done
-rm -rf "$work/peer-gcz" "$work/ours-iso" "$work/ours-gcz"
+rm -rf "$work/peer-gcz" "$work/ours-gcz"
+# The floor for the GCZ: the same files copied as they are.
+mv "$work/ours-iso" "$work/tree"
 
 # measure peer|ours <image>: sets seconds and rss (KiB) of one extraction into a new folder.
 measure() {
@@ -117,9 +125,17 @@ measure() {
     read -r seconds rss <"$work/time.txt"
 }
 
+# copy_tree: sets seconds to the time `cp -r` takes to copy the extracted files into a new folder.
+copy_tree() {
+    rm -rf "$work/copy"
+    sync
+    /usr/bin/time -f "%e %M" -o "$work/time.txt" cp -r "$work/tree" "$work/copy"
+    read -r seconds rss <"$work/time.txt"
+}
+
 median() { sort -g | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 
-declare -A ratios=([iso]="" [gcz]="") seconds_of=()
+declare -A ratios=([iso]="" [gcz]="" [copy]="") seconds_of=()
 ours_peak=0
 peer_peak=0
 echo "== $runs runs, alternating"
@@ -140,19 +156,28 @@ for ((run = 1; run <= runs; run++)); do
         ratios[$format]+="$ratio "
         printf '  run %d %-4s peer %6.2f s  ours %6.2f s  ratio %s\n' "$run" "$format" \
             "${seconds_of[peer]}" "${seconds_of[ours]}" "$ratio"
+        if [[ $format == gcz ]]; then
+            copy_tree
+            copied=$(awk -v a="${seconds_of[ours]}" -v b="$seconds" 'BEGIN { printf "%.3f", a / b }')
+            ratios[copy]+="$copied "
+            printf '  run %d gcz  cp -r %5.2f s  ours %6.2f s  ratio %s\n' "$run" "$seconds" \
+                "${seconds_of[ours]}" "$copied"
+        fi
     done
 done
-rm -rf "$work/out"
+rm -rf "$work/out" "$work/copy"
 
 plain=$(tr ' ' '\n' <<<"${ratios[iso]}" | grep . | median)
 gcz=$(tr ' ' '\n' <<<"${ratios[gcz]}" | grep . | median)
+copy=$(tr ' ' '\n' <<<"${ratios[copy]}" | grep . | median)
 verdict() { awk -v v="$1" -v t="$2" 'BEGIN { print (v <= t) ? "met" : "MISSED" }'; }
 echo "== results (median of $runs runs, ratio ours/peer; lower is faster)"
 echo "plain image: $plain (target <= 0.8: $(verdict "$plain" 0.8))"
 echo "GCZ image:   $gcz (target <= 0.5: $(verdict "$gcz" 0.5))"
+echo "GCZ image against cp -r of its files: $copy (target <= 2.5: $(verdict "$copy" 2.5))"
 awk -v o="$ours_peak" -v p="$peer_peak" \
     'BEGIN { printf "peak memory: ours %.1f MiB (target < 32 MiB: %s), peer %.1f MiB\n", o / 1024, (o < 32 * 1024) ? "met" : "MISSED", p / 1024 }'
-echo "hostile file tables: $( ((hostile_met)) && echo "all targets met" || echo "a target MISSED (see above)")"
+echo "hostile images: $( ((hostile_met)) && echo "all targets met" || echo "a target MISSED (see above)")"
 
-awk -v a="$plain" -v b="$gcz" -v m="$ours_peak" -v h="$hostile_met" \
-    'BEGIN { exit !(a <= 0.8 && b <= 0.5 && m < 32 * 1024 && h) }'
+awk -v a="$plain" -v b="$gcz" -v c="$copy" -v m="$ours_peak" -v h="$hostile_met" \
+    'BEGIN { exit !(a <= 0.8 && b <= 0.5 && c <= 2.5 && m < 32 * 1024 && h) }'

@@ -1,6 +1,6 @@
 #include "KeyboardPageProbes.h"
 #include "WindowScene.h"
-#include "app/DialogAnswerer.h"
+#include "diagnostics/DialogAnswerer.h"
 #include "ui/KeyCaptureButton.h"
 
 #include <QLabel>

@@ -1,4 +1,4 @@
-#include "app/DialogAnswerer.h"
+#include "diagnostics/DialogAnswerer.h"
 #include "disc/DiscImage.h"
 #include "disc/DiscMessages.h"
 #include "paths/AppPaths.h"

@@ -1,5 +1,5 @@
 #include "WindowTestSupport.h"
-#include "app/DialogAnswerer.h"
+#include "diagnostics/DialogAnswerer.h"
 #include "disc/TmpfsMount.h"
 #include "settings/IniDocument.h"
 #include "settings/Schema.h"

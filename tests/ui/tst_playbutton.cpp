@@ -1,5 +1,5 @@
 #include "WindowTestSupport.h"
-#include "app/DialogAnswerer.h"
+#include "diagnostics/DialogAnswerer.h"
 #include "paths/AppPaths.h"
 #include "ui/MainWindow.h"
 

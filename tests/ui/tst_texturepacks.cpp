@@ -1,4 +1,4 @@
-#include "app/DialogAnswerer.h"
+#include "diagnostics/DialogAnswerer.h"
 #include "paths/AppPaths.h"
 #include "ui/GameFolderFixtures.h"
 #include "ui/GameTabWidgets.h"

@@ -1,4 +1,4 @@
-#include "paths/PathsReport.h"
+#include "app/PathsReport.h"
 
 #include "app/ConsoleOut.h"
 #include "paths/AppPaths.h"

@@ -1,4 +1,4 @@
-#include "disc/DiscConsole.h"
+#include "app/DiscConsole.h"
 
 #include "app/ConsoleOut.h"
 #include "disc/CancelOnSignals.h"

@@ -1,5 +1,4 @@
-#include "app/ConsoleOut.h"
-#include "app/DiagnosticModes.h"
+#include "diagnostics/DiagnosticModes.h"
 #include "ui/MainWindow.h"
 
 #include <QApplication>
@@ -44,9 +43,9 @@ void applySize(MainWindow& window, const QString& sizeSpec) {
 
 } // namespace
 
-int takeScreenshot(const QString& iniPath, const QString& outFile, const QString& tabSpec,
-                   const QString& sizeSpec, const QString& helpKey, bool expand) {
-    QTextStream& out = consoleOut();
+int takeScreenshot(QTextStream& out, const QString& iniPath, const QString& outFile,
+                   const QString& tabSpec, const QString& sizeSpec, const QString& helpKey,
+                   bool expand) {
     MainWindow window;
     window.setAskBeforeClosing(false);
     window.loadFile(iniPath);

@@ -1,17 +1,19 @@
 #pragma once
 
 #include <QString>
+#include <QTextStream>
 
 // Console modes that drive the real settings window without a user, for checking a build.
-// Each prints its report on standard output and returns the process exit code.
+// Each prints its report on `out` and returns the process exit code.
 
 // Values set through the controls survive a save and a reload; shows what the save changed.
-int runSelfTest(const QString& iniPath);
+int runSelfTest(QTextStream& out, const QString& iniPath);
 
 // The layout settles after each of `rounds` resizes instead of feeding back into the geometry.
-int runStressResize(const QString& iniPath, int rounds);
+int runStressResize(QTextStream& out, const QString& iniPath, int rounds);
 
 // Renders the window into an image file: optionally on tab N[.N], at WxH, with the help of
 // `helpKey` open and with every collapsible section open.
-int takeScreenshot(const QString& iniPath, const QString& outFile, const QString& tabSpec,
-                   const QString& sizeSpec, const QString& helpKey, bool expand);
+int takeScreenshot(QTextStream& out, const QString& iniPath, const QString& outFile,
+                   const QString& tabSpec, const QString& sizeSpec, const QString& helpKey,
+                   bool expand);

@@ -1,4 +1,4 @@
-#include "app/DialogAnswerer.h"
+#include "diagnostics/DialogAnswerer.h"
 
 #include <QAbstractButton>
 #include <QFileDialog>

@@ -1,6 +1,5 @@
-#include "app/ConsoleOut.h"
-#include "app/DiagnosticModes.h"
-#include "app/LineDiff.h"
+#include "diagnostics/DiagnosticModes.h"
+#include "diagnostics/LineDiff.h"
 #include "ui/MainWindow.h"
 
 #include <QDir>
@@ -43,8 +42,7 @@ int finish(QTextStream& out, int code) {
 
 } // namespace
 
-int runSelfTest(const QString& iniPath) {
-    QTextStream& out = consoleOut();
+int runSelfTest(QTextStream& out, const QString& iniPath) {
     out << "pelltide-settings --selftest\n";
     out << "source: " << QDir::toNativeSeparators(iniPath) << '\n';
 

@@ -1,5 +1,4 @@
-#include "app/ConsoleOut.h"
-#include "app/DiagnosticModes.h"
+#include "diagnostics/DiagnosticModes.h"
 #include "ui/MainWindow.h"
 
 #include <QApplication>
@@ -29,7 +28,7 @@ void processEvents(int turns) {
 
 } // namespace
 
-int runStressResize(const QString& iniPath, int rounds) {
+int runStressResize(QTextStream& out, const QString& iniPath, int rounds) {
     MainWindow window;
     window.setAskBeforeClosing(false);
     window.loadFile(iniPath);
@@ -56,7 +55,6 @@ int runStressResize(const QString& iniPath, int rounds) {
         }
     }
 
-    QTextStream& out = consoleOut();
     out << "rounds " << rounds << "  resize events " << window.resizeCount() - start
         << "  worst single request " << worst << '\n';
     const bool passed = worst <= mostResizesPerRequest;

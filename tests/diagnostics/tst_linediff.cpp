@@ -1,4 +1,4 @@
-#include "app/LineDiff.h"
+#include "diagnostics/LineDiff.h"
 
 #include <QRandomGenerator>
 #include <QtTest>

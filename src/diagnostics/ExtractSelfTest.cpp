@@ -1,7 +1,6 @@
-#include "app/ExtractSelfTest.h"
+#include "diagnostics/ExtractSelfTest.h"
 
-#include "app/ConsoleOut.h"
-#include "app/DialogAnswerer.h"
+#include "diagnostics/DialogAnswerer.h"
 #include "disc/DiscImage.h"
 #include "disc/Extraction.h"
 #include "disc/ExtractionPlaces.h"
@@ -41,8 +40,7 @@ int countFiles(const QString& folder) {
 
 } // namespace
 
-int runExtractSelfTest(const QString& imagePath) {
-    QTextStream& out = consoleOut();
+int runExtractSelfTest(QTextStream& out, const QString& imagePath) {
     // Keeps the extraction, and every other per-user folder, out of the player's own data.
     QStandardPaths::setTestModeEnabled(true);
 

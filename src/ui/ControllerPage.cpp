@@ -1,15 +1,15 @@
 #include "ui/ControllerPage.h"
 
+#include "input/PadMonitor.h"
+#include "paths/UserFolder.h"
 #include "settings/Schema.h"
 #include "ui/BindingWidgets.h"
 #include "ui/PadDrawing.h"
-#include "ui/PadMonitor.h"
 #include "ui/PadPressButton.h"
 #include "ui/PageHost.h"
 #include "ui/RumbleTestButton.h"
 #include "ui/SettingBinder.h"
 #include "ui/SliderField.h"
-#include "ui/UserFolder.h"
 #include "ui/ValueText.h"
 
 #include <QComboBox>

@@ -1,6 +1,6 @@
 #include "ui/KeyCaptureButton.h"
 
-#include "ui/KeyNames.h"
+#include "input/KeyNames.h"
 #include "ui/RowWidgets.h"
 
 #include <QGuiApplication>

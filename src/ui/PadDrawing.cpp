@@ -41,6 +41,12 @@ void paintArrowHead(QPainter& painter, const QRectF& arm, qreal angle) {
     painter.restore();
 }
 
+// The schema's default for one of the Controller page's stick and trigger settings, a fraction,
+// which the drawing starts from until the page hands it the file's value.
+double padSettingDefault(const char* key) {
+    return findSetting(QLatin1String(key)).defaultValue.toDouble();
+}
+
 } // namespace
 
 PadDrawing::PadDrawing(QWidget* parent)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/PadState.h"
+#include "input/PadState.h"
 
 #include <QHash>
 #include <QPointF>

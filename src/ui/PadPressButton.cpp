@@ -1,6 +1,6 @@
 #include "ui/PadPressButton.h"
 
-#include "ui/PadMonitor.h"
+#include "input/PadMonitor.h"
 #include "ui/RowWidgets.h"
 
 #include <QComboBox>

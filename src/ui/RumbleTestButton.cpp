@@ -1,6 +1,6 @@
 #include "ui/RumbleTestButton.h"
 
-#include "ui/PadMonitor.h"
+#include "input/PadMonitor.h"
 
 #include <QCoreApplication>
 

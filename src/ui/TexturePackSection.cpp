@@ -1,14 +1,14 @@
 #include "ui/TexturePackSection.h"
 
 #include "paths/AppPaths.h"
+#include "paths/TexturePackScan.h"
+#include "paths/UserFolder.h"
 #include "settings/Setting.h"
 #include "ui/FolderSwitch.h"
 #include "ui/PageHost.h"
 #include "ui/SettingBinder.h"
 #include "ui/SettingsPage.h"
 #include "ui/TexturePackChoice.h"
-#include "ui/TexturePackScan.h"
-#include "ui/UserFolder.h"
 
 #include <QDesktopServices>
 #include <QDir>

@@ -1,10 +1,10 @@
 #include "WindowScene.h"
+#include "input/PadMonitor.h"
+#include "input/PadTestSupport.h"
+#include "input/VirtualPad.h"
 #include "settings/Schema.h"
 #include "ui/PadDrawing.h"
-#include "ui/PadMonitor.h"
 #include "ui/PadPressButton.h"
-#include "ui/PadTestSupport.h"
-#include "ui/VirtualPad.h"
 
 #include <QCheckBox>
 #include <QComboBox>

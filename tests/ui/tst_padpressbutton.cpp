@@ -1,8 +1,8 @@
+#include "input/PadMonitor.h"
+#include "input/PadTestSupport.h"
+#include "input/VirtualPad.h"
 #include "settings/Schema.h"
-#include "ui/PadMonitor.h"
 #include "ui/PadPressButton.h"
-#include "ui/PadTestSupport.h"
-#include "ui/VirtualPad.h"
 
 #include <QComboBox>
 #include <QLineEdit>

@@ -1,7 +1,7 @@
-#include "ui/PadMonitor.h"
-#include "ui/PadTestSupport.h"
+#include "input/PadMonitor.h"
+#include "input/PadTestSupport.h"
+#include "input/VirtualPad.h"
 #include "ui/RumbleTestButton.h"
-#include "ui/VirtualPad.h"
 
 #include <QtTest>
 #include <memory>

@@ -1,6 +1,6 @@
-#include "ui/PadTestSupport.h"
+#include "input/PadTestSupport.h"
 
-#include "ui/PadMonitor.h"
+#include "input/PadMonitor.h"
 
 #include <QTest>
 #include <cmath>

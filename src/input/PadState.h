@@ -33,7 +33,3 @@ bool isTriggerPressed(double travel, double threshold);
 
 // Whether the control an SDL name stands for is held: a button, or a trigger past the threshold.
 bool isHeld(const PadState& pad, const QString& sdlName, double triggerThreshold);
-
-// The schema's default for one of the Controller page's stick and trigger settings, a fraction,
-// which the drawing and the monitor start from until the page hands them the file's value.
-double padSettingDefault(const char* key);

@@ -1,4 +1,4 @@
-#include "ui/UserFolder.h"
+#include "paths/UserFolder.h"
 
 #include "paths/AppPaths.h"
 #include "settings/IniDocument.h"

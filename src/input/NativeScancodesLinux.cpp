@@ -1,4 +1,4 @@
-#include "ui/NativeScancodes.h"
+#include "input/NativeScancodes.h"
 
 namespace {
 

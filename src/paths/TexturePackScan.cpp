@@ -1,4 +1,4 @@
-#include "ui/TexturePackScan.h"
+#include "paths/TexturePackScan.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,6 +1,6 @@
-#include "ui/PadMonitor.h"
-#include "ui/PadTestSupport.h"
-#include "ui/VirtualPad.h"
+#include "input/PadMonitor.h"
+#include "input/PadTestSupport.h"
+#include "input/VirtualPad.h"
 
 #include <QFile>
 #include <QSignalSpy>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/PadState.h"
+#include "input/PadState.h"
 
 #include <QList>
 #include <QObject>
@@ -40,7 +40,8 @@ public:
     PadState currentPad() const;
     bool anyPadCanRumble() const;
 
-    // A trigger counts as a press from this fraction of its travel on.
+    // A trigger counts as a press from this fraction of its travel on; until its owner sets
+    // the player's setting, only at a full pull.
     void setTriggerThreshold(double fraction);
     void setWaitTimeout(std::chrono::milliseconds timeout) { waitTimeout = timeout; }
 
@@ -84,7 +85,7 @@ private:
     std::vector<OpenPad> openPads;
     PadState shownPad;
     int currentPadId = -1;
-    double triggerThreshold;
+    double triggerThreshold = 1;
     int polls = 0;
     bool waiting = false;
     bool sdlStartTried = false;

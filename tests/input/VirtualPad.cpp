@@ -1,4 +1,4 @@
-#include "ui/VirtualPad.h"
+#include "input/VirtualPad.h"
 
 #include <cmath>
 

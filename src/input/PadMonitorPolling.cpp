@@ -1,6 +1,6 @@
 // The monitor's polling: SDL's start, its events, and the controllers' states.
-#include "ui/PadMonitor.h"
-#include "ui/PadMonitorOpenPad.h"
+#include "input/PadMonitor.h"
+#include "input/PadMonitorOpenPad.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,5 +1,5 @@
+#include "input/KeyNames.h"
 #include "settings/Schema.h"
-#include "ui/KeyNames.h"
 
 #include <QKeyEvent>
 #include <QSet>

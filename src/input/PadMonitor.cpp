@@ -1,6 +1,6 @@
-#include "ui/PadMonitor.h"
+#include "input/PadMonitor.h"
 
-#include "ui/PadMonitorOpenPad.h"
+#include "input/PadMonitorOpenPad.h"
 
 #include <QCoreApplication>
 #include <algorithm>
@@ -19,9 +19,7 @@ constexpr int maximumPercent = 100;
 
 } // namespace
 
-PadMonitor::PadMonitor(QObject* parent)
-    : QObject(parent), waitTimeout(defaultWaitTimeout),
-      triggerThreshold(padSettingDefault("pad_trigger_threshold")) {
+PadMonitor::PadMonitor(QObject* parent) : QObject(parent), waitTimeout(defaultWaitTimeout) {
     pollTimer.setInterval(pollInterval);
     connect(&pollTimer, &QTimer::timeout, this, &PadMonitor::poll);
     waitDeadline.setSingleShot(true);

@@ -1,6 +1,6 @@
-#include "ui/KeyNames.h"
+#include "input/KeyNames.h"
 
-#include "ui/NativeScancodes.h"
+#include "input/NativeScancodes.h"
 
 #include <QKeyEvent>
 #include <SDL_keyboard.h>

@@ -1,6 +1,4 @@
-#include "ui/PadState.h"
-
-#include "settings/Schema.h"
+#include "input/PadState.h"
 
 bool isTriggerPressed(double travel, double threshold) {
     return travel >= threshold;
@@ -12,8 +10,4 @@ bool isHeld(const PadState& pad, const QString& sdlName, double triggerThreshold
     if (sdlName == rightTriggerName)
         return isTriggerPressed(pad.rightTrigger, triggerThreshold);
     return pad.heldButtons.contains(sdlName);
-}
-
-double padSettingDefault(const char* key) {
-    return findSetting(QLatin1String(key)).defaultValue.toDouble();
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/PadMonitor.h"
+#include "input/PadMonitor.h"
 
 #include <SDL.h>
 

@@ -2,13 +2,13 @@
 
 #include "app/CommandLine.h"
 #include "app/ConsoleOut.h"
-#include "app/DiagnosticModes.h"
-#include "app/ExtractSelfTest.h"
+#include "app/DiscConsole.h"
 #include "app/Languages.h"
+#include "app/PathsReport.h"
 #include "app/ToolkitMessages.h"
-#include "disc/DiscConsole.h"
+#include "diagnostics/DiagnosticModes.h"
+#include "diagnostics/ExtractSelfTest.h"
 #include "paths/AppPaths.h"
-#include "paths/PathsReport.h"
 #include "settings/Schema.h"
 #include "ui/MainWindow.h"
 
@@ -54,7 +54,7 @@ int runJob(Job job, const CommandLine& commandLine, bool hasDisplay) {
     case Job::Extract:
         return extractImage(commandLine.extractImage, commandLine.extractFolder);
     case Job::SelfTestExtract:
-        return runExtractSelfTest(commandLine.selfTestExtractImage);
+        return runExtractSelfTest(out, commandLine.selfTestExtractImage);
     default:
         break;
     }
@@ -65,11 +65,11 @@ int runJob(Job job, const CommandLine& commandLine, bool hasDisplay) {
     case Job::Paths:
         return pathsReport(iniPath);
     case Job::StressResize:
-        return runStressResize(iniPath, commandLine.stressRounds);
+        return runStressResize(out, iniPath, commandLine.stressRounds);
     case Job::SelfTest:
-        return runSelfTest(iniPath);
+        return runSelfTest(out, iniPath);
     case Job::Screenshot:
-        return takeScreenshot(iniPath, commandLine.screenshotFile, commandLine.screenshotTab,
+        return takeScreenshot(out, iniPath, commandLine.screenshotFile, commandLine.screenshotTab,
                               commandLine.screenshotSize, commandLine.screenshotHelpKey,
                               commandLine.screenshotExpand);
     default:

@@ -1,11 +1,11 @@
 #include "ui/MainWindow.h"
 
-#include "ui/AudioPage.h"
-#include "ui/ControllerPage.h"
-#include "ui/DisplayPage.h"
-#include "ui/GamePage.h"
-#include "ui/KeyboardPage.h"
-#include "ui/SettingsPage.h"
+#include "ui/form/SettingsPage.h"
+#include "ui/pages/AudioPage.h"
+#include "ui/pages/ControllerPage.h"
+#include "ui/pages/DisplayPage.h"
+#include "ui/pages/GamePage.h"
+#include "ui/pages/KeyboardPage.h"
 
 #include <QApplication>
 #include <QCloseEvent>

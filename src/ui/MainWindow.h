@@ -1,8 +1,8 @@
 #pragma once
 
 #include "settings/IniDocument.h"
-#include "ui/PageHost.h"
-#include "ui/SettingRow.h"
+#include "ui/form/PageHost.h"
+#include "ui/form/SettingRow.h"
 
 #include <QHash>
 #include <QList>

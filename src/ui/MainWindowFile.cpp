@@ -1,8 +1,8 @@
 #include "paths/AppPaths.h"
-#include "ui/AdvancedSection.h"
-#include "ui/GamePage.h"
-#include "ui/KeyboardPage.h"
 #include "ui/MainWindow.h"
+#include "ui/pages/AdvancedSection.h"
+#include "ui/pages/GamePage.h"
+#include "ui/pages/KeyboardPage.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,6 +1,6 @@
 #include "settings/CanonicalKey.h"
-#include "ui/InfoButton.h"
 #include "ui/MainWindow.h"
+#include "ui/form/InfoButton.h"
 
 void MainWindow::registerRow(SettingRow row, InfoButton* helpButton) {
     const QString key = canonicalKey(row.key);

@@ -1,8 +1,8 @@
-#include "KeyboardPageProbes.h"
+#include "ui/KeyboardPageProbes.h"
 
-#include "WindowScene.h"
 #include "settings/Schema.h"
-#include "ui/KeyCaptureButton.h"
+#include "ui/WindowScene.h"
+#include "ui/form/KeyCaptureButton.h"
 
 #include <QLabel>
 

@@ -1,7 +1,7 @@
-#include "WindowScene.h"
+#include "ui/WindowScene.h"
 
-#include "WindowTestSupport.h"
 #include "settings/Setting.h"
+#include "ui/WindowTestSupport.h"
 
 #include <QGridLayout>
 #include <QGroupBox>

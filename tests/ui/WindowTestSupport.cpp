@@ -1,4 +1,4 @@
-#include "WindowTestSupport.h"
+#include "ui/WindowTestSupport.h"
 
 #include <QFile>
 #include <QtTest>

@@ -1,4 +1,4 @@
-#include "XvfbServer.h"
+#include "ui/XvfbServer.h"
 
 #include <QProcess>
 #include <QStandardPaths>

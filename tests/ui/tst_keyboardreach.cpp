@@ -1,5 +1,5 @@
-#include "ui/InfoButton.h"
 #include "ui/MainWindow.h"
+#include "ui/form/InfoButton.h"
 
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>

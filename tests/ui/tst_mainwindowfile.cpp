@@ -1,9 +1,9 @@
-#include "WindowTestSupport.h"
-#include "app/DialogAnswerer.h"
+#include "diagnostics/DialogAnswerer.h"
 #include "disc/TmpfsMount.h"
 #include "settings/IniDocument.h"
 #include "settings/Schema.h"
 #include "ui/MainWindow.h"
+#include "ui/WindowTestSupport.h"
 
 #include <QComboBox>
 #include <QLabel>

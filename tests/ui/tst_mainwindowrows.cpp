@@ -1,6 +1,6 @@
 #include "settings/Schema.h"
 #include "ui/MainWindow.h"
-#include "ui/SettingBinder.h"
+#include "ui/form/SettingBinder.h"
 
 #include <QComboBox>
 #include <QFrame>

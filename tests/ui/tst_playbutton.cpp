@@ -1,7 +1,7 @@
-#include "WindowTestSupport.h"
-#include "app/DialogAnswerer.h"
+#include "diagnostics/DialogAnswerer.h"
 #include "paths/AppPaths.h"
 #include "ui/MainWindow.h"
+#include "ui/WindowTestSupport.h"
 
 #include <QPushButton>
 #include <QtTest>

@@ -1,7 +1,7 @@
-#include "XvfbServer.h"
 #include "app/Application.h"
 #include "app/Languages.h"
 #include "ui/MainWindow.h"
+#include "ui/XvfbServer.h"
 
 #include <QApplication>
 #include <QFile>

@@ -1,5 +1,0 @@
-#include "ui/SettingControl.h"
-
-bool SettingControl::placeHelpButton(InfoButton*) {
-    return false;
-}

@@ -1,0 +1,96 @@
+#include "ui/controls/PadPressButton.h"
+
+#include "input/PadMonitor.h"
+#include "ui/form/RowWidgets.h"
+
+#include <QComboBox>
+#include <QKeyEvent>
+#include <algorithm>
+
+namespace {
+
+bool isEscape(const QEvent* event) {
+    return static_cast<const QKeyEvent*>(event)->key() == Qt::Key_Escape;
+}
+
+} // namespace
+
+PadPressButton::PadPressButton(PadMonitor* monitor, QComboBox* bindingChoice, QWidget* parent)
+    : QPushButton(parent), monitor(monitor), bindingChoice(bindingChoice) {
+    setFocusPolicy(Qt::StrongFocus);
+    setAccessibleName(tr("Press a controller button for %1").arg(bindingChoice->accessibleName()));
+    // As wide as its longer text, so that the row does not shift when the wait begins, and no
+    // wider: it stays small beside its drop-down however wide the row is.
+    setText(tr("Waiting…"));
+    const int waitingWidth = sizeHint().width();
+    refreshLook();
+    setFixedWidth(std::max(waitingWidth, sizeHint().width()));
+
+    connect(this, &QPushButton::clicked, this, &PadPressButton::onClicked);
+    connect(monitor, &PadMonitor::buttonCaught, this, &PadPressButton::onButtonCaught);
+    connect(monitor, &PadMonitor::waitEnded, this, &PadPressButton::onWaitEnded);
+    connect(monitor, &PadMonitor::padsChanged, this, &PadPressButton::followConnectedPads);
+    followConnectedPads(monitor->padNames());
+}
+
+// The monitor's wait is one for the whole page; this button only answers to the wait it began.
+// Starting it ends another button's wait first, before this one counts as waiting.
+void PadPressButton::onClicked() {
+    if (waiting) {
+        monitor->cancelWait();
+        return;
+    }
+    monitor->waitForButton();
+    waiting = true;
+    // Escape and a click elsewhere reach the button only while it has the focus.
+    setFocus(Qt::OtherFocusReason);
+    refreshLook();
+}
+
+void PadPressButton::onButtonCaught(const QString& sdlName) {
+    if (!waiting)
+        return;
+    const QString before = bindingChoice->currentData().toString();
+    selectChoiceValue(bindingChoice, sdlName);
+    if (bindingChoice->currentData().toString() != before)
+        emit bindingChanged(sdlName);
+}
+
+void PadPressButton::onWaitEnded() {
+    if (!waiting)
+        return;
+    waiting = false;
+    refreshLook();
+}
+
+void PadPressButton::followConnectedPads(const QStringList& padNames) {
+    const bool anyPad = !padNames.isEmpty();
+    if (!anyPad && waiting)
+        monitor->cancelWait();
+    setEnabled(anyPad);
+    setToolTip(anyPad ? tr("Waits five seconds for a button on any connected controller.")
+                      : tr("Connect a controller to bind a button by pressing it."));
+}
+
+bool PadPressButton::event(QEvent* event) {
+    if (waiting &&
+        (event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyPress) &&
+        isEscape(event)) {
+        // Claimed, so that Escape does not also close a dialog or reach a shortcut.
+        if (event->type() == QEvent::KeyPress)
+            monitor->cancelWait();
+        event->accept();
+        return true;
+    }
+    return QPushButton::event(event);
+}
+
+void PadPressButton::focusOutEvent(QFocusEvent* event) {
+    if (waiting)
+        monitor->cancelWait();
+    QPushButton::focusOutEvent(event);
+}
+
+void PadPressButton::refreshLook() {
+    setText(waiting ? tr("Waiting…") : tr("Press…"));
+}

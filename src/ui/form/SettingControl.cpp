@@ -1,0 +1,5 @@
+#include "ui/form/SettingControl.h"
+
+bool SettingControl::placeHelpButton(InfoButton*) {
+    return false;
+}

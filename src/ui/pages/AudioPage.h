@@ -1,0 +1,15 @@
+#pragma once
+
+#include "ui/form/SettingsPage.h"
+
+#include <QCoreApplication>
+
+class PageHost;
+
+// The Audio tab: sound on or off, and the audio log for troubleshooting.
+class AudioPage : public SettingsPage {
+    Q_DECLARE_TR_FUNCTIONS(MainWindow)
+
+public:
+    explicit AudioPage(PageHost& host);
+};

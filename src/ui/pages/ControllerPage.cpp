@@ -1,0 +1,205 @@
+#include "ui/pages/ControllerPage.h"
+
+#include "input/PadMonitor.h"
+#include "paths/UserFolder.h"
+#include "settings/Schema.h"
+#include "ui/controls/PadDrawing.h"
+#include "ui/controls/PadPressButton.h"
+#include "ui/controls/RumbleTestButton.h"
+#include "ui/form/BindingWidgets.h"
+#include "ui/form/PageHost.h"
+#include "ui/form/SettingBinder.h"
+#include "ui/form/SliderField.h"
+#include "ui/form/ValueText.h"
+
+#include <QComboBox>
+#include <QEvent>
+#include <QGridLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <cmath>
+
+namespace {
+
+constexpr int bindingMinimumWidth = 140;
+constexpr int bindingMaximumWidth = 180;
+
+const QList<GroupPlace> controllerGroups{
+    {QStringLiteral("Face buttons"), 0, 0},
+    {QStringLiteral("Shoulders and Start"), 1, 0},
+    {QStringLiteral("D-pad"), 0, 1},
+};
+// The grid's free cell, beside Shoulders and Start and under the D-pad.
+constexpr int drawingRow = 1;
+constexpr int drawingColumn = 1;
+
+// The stick and trigger settings are fractions of full travel shown in hundredths, and the
+// rumble strength a whole percentage.
+constexpr SliderRange deadzoneRange{0, 0.9, 100, ""};
+constexpr SliderRange triggerRange{0.1, 0.95, 100, ""};
+constexpr SliderRange rumbleStrengthRange{0, 100, 1, "%"};
+
+const QString padSettingPrefix = QStringLiteral("pad_");
+
+// What the help button of the Buttons section explains; it ends with pad_a's names in the
+// file, the first binding of the page, as an example.
+Setting controllerPageNote() {
+    Setting note;
+    note.key = QStringLiteral("pad_a");
+    note.label = QCoreApplication::translate("MainWindow", "Controller");
+    note.help = QCoreApplication::translate(
+        "MainWindow", "Choose which button on your controller each GameCube button should come "
+                      "from.");
+    note.doc = QCoreApplication::translate(
+        "MainWindow", "The names are SDL's, and they are positions on SDL's idea of a\n"
+                      "controller rather than whatever your own controller prints on itself:\n"
+                      "`a` is the bottom face button on every pad, wherever its label sits.\n\n"
+                      "Press… beside a drop-down takes the button from your own controller:\n"
+                      "click it, then press the button within five seconds, and SDL's name\n"
+                      "for it is chosen. Escape or a click elsewhere cancels.\n\n"
+                      "The drawing shows what the game will see of the controller you last\n"
+                      "used, with the settings on this page as they stand: a stick inside\n"
+                      "the dead zone stays grey, a trigger counts as pressed past its line,\n"
+                      "and each GameCube button lights up while the button bound to it is\n"
+                      "held.");
+    return note;
+}
+
+// Calls `apply` with the slider's number now and whenever it changes.
+void followNumber(SliderField* slider, const std::function<void(double)>& apply) {
+    const auto applyValue = [slider, apply] {
+        if (const std::optional<double> number = parseNumber(slider->value()))
+            apply(*number);
+    };
+    QObject::connect(slider, &SettingControl::valueChanged, slider, applyValue);
+    applyValue();
+}
+
+} // namespace
+
+ControllerPage::ControllerPage(PageHost& host)
+    : host(host), monitor(new PadMonitor(this)), drawing(new PadDrawing) {
+    SettingBinder binder(host, *this);
+    addSection(tr("Buttons"), makePadStatus());
+    QGridLayout* groups = addBindingGroups<QComboBox>(
+        binder, *this, controllerPageNote(), controllerGroups, controllerBindings(),
+        [this](const Binding& binding) { return makeButtonChoice(binding); },
+        [this](QComboBox* choice) { return new PadPressButton(monitor, choice); });
+    // The boxes size the cell and the drawing scales into it, so it makes the page neither
+    // wider nor taller.
+    drawing->setObjectName(QStringLiteral("padDrawing"));
+    drawing->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
+    drawing->setMinimumSize(drawing->minimumSizeHint());
+    groups->addWidget(drawing, drawingRow, drawingColumn);
+    connect(monitor, &PadMonitor::currentPadChanged, drawing, &PadDrawing::setPadState);
+    showBindingsInDrawing();
+
+    addSection(tr("Sticks and triggers"));
+    addStickAndRumbleRows(binder);
+
+    QPushButton* resetButton = addResetButton(*this, tr("Reset Controller"));
+    resetButton->setObjectName(QStringLiteral("resetController"));
+    connect(resetButton, &QPushButton::clicked, this, &ControllerPage::reset);
+}
+
+// The connected controllers, at the right end of the page's first line. The names come from
+// SDL and are shown as they are, so a name cannot pass for markup.
+QLabel* ControllerPage::makePadStatus() {
+    auto* status = new QLabel(padConnectionText(monitor->padNames()));
+    status->setObjectName(QStringLiteral("padStatus"));
+    status->setTextFormat(Qt::PlainText);
+    status->setWordWrap(true);
+    status->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    connect(monitor, &PadMonitor::padsChanged, status,
+            [status](const QStringList& names) { status->setText(padConnectionText(names)); });
+    return status;
+}
+
+// SDL's names are its own words and stay untranslated; Press… beside the drop-down picks one
+// from the player's own controller.
+QComboBox* ControllerPage::makeButtonChoice(const Binding& binding) {
+    auto* combo = new QComboBox;
+    combo->setMinimumWidth(bindingMinimumWidth);
+    combo->setMaximumWidth(bindingMaximumWidth);
+    for (const QString& name : sdlControllerButtonNames())
+        combo->addItem(name, name);
+    selectChoiceValue(combo, binding.defaultValue);
+    buttonChoices.insert(binding.key, combo);
+    connect(combo, &QComboBox::currentIndexChanged, this, &ControllerPage::showBindingsInDrawing);
+    return combo;
+}
+
+// The drawing and the rumble test follow the controls, so loading a file and Reset Controller,
+// which go through the controls, move them as the player's own changes do.
+void ControllerPage::addStickAndRumbleRows(SettingBinder& binder) {
+    QCheckBox* swapSticks = binder.addSwitch("pad_swap_sticks");
+    SliderField* deadZone = binder.addSlider("pad_deadzone", deadzoneRange);
+    SliderField* triggerPoint = binder.addSlider("pad_trigger_threshold", triggerRange);
+    QCheckBox* rumble = binder.addSwitch("pad_rumble");
+    auto* rumbleTest = new RumbleTestButton(monitor);
+    rumbleTest->setObjectName(QStringLiteral("testRumble"));
+    SliderField* strength =
+        binder.addSlider("pad_rumble_strength", rumbleStrengthRange, rumbleTest);
+
+    drawing->setSticksSwapped(swapSticks->isChecked());
+    connect(swapSticks, &QCheckBox::toggled, drawing, &PadDrawing::setSticksSwapped);
+    followNumber(deadZone, [this](double fraction) { drawing->setDeadZone(fraction); });
+    followNumber(triggerPoint, [this](double fraction) {
+        drawing->setTriggerThreshold(fraction);
+        monitor->setTriggerThreshold(fraction);
+    });
+    rumbleTest->setRumbleSwitchedOn(rumble->isChecked());
+    connect(rumble, &QCheckBox::toggled, rumbleTest, &RumbleTestButton::setRumbleSwitchedOn);
+    followNumber(strength, [rumbleTest](double percent) {
+        rumbleTest->setStrength(int(std::lround(percent)));
+    });
+}
+
+void ControllerPage::showBindingsInDrawing() {
+    QHash<QString, QString> sdlNameByBindingKey;
+    for (auto choice = buttonChoices.cbegin(); choice != buttonChoices.cend(); ++choice)
+        sdlNameByBindingKey.insert(choice.key(), choice.value()->currentData().toString());
+    drawing->setBindings(sdlNameByBindingKey);
+}
+
+// Qt hides a minimised window's widgets, but shows them again when the system reports the
+// minimised window exposed, and then sends no show event when it is restored; so the window's
+// state is watched too, from the page's first showing on. Installing the filter again on a
+// later showing replaces it rather than adding a second one.
+void ControllerPage::showEvent(QShowEvent* event) {
+    SettingsPage::showEvent(event);
+    window()->installEventFilter(this);
+    followVisibility();
+}
+
+void ControllerPage::hideEvent(QHideEvent* event) {
+    SettingsPage::hideEvent(event);
+    monitor->setActive(false);
+}
+
+bool ControllerPage::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == window() && event->type() == QEvent::WindowStateChange)
+        followVisibility();
+    return SettingsPage::eventFilter(watched, event);
+}
+
+// SDL starts at the monitor's first poll, and reads the mapping file of the user folder the
+// file names at that moment.
+void ControllerPage::followVisibility() {
+    const bool onScreen = isVisible() && !window()->isMinimized();
+    if (onScreen)
+        monitor->setMappingFolder(currentUserFolder(host.document()));
+    monitor->setActive(onScreen);
+}
+
+// Only what this page shows goes back: the keyboard switch and the button prompts belong to
+// the player's other choices.
+void ControllerPage::reset() {
+    for (const Binding& binding : controllerBindings())
+        host.setControlValue(binding.key, binding.defaultValue);
+    for (const Setting& setting : inputSettings()) {
+        if (setting.key.startsWith(padSettingPrefix))
+            host.setControlValue(setting.key, setting.defaultValue);
+    }
+    host.markDirty();
+}

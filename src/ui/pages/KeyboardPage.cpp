@@ -1,0 +1,119 @@
+#include "ui/pages/KeyboardPage.h"
+
+#include "settings/Schema.h"
+#include "ui/form/BindingWidgets.h"
+#include "ui/form/KeyCaptureButton.h"
+#include "ui/form/PageHost.h"
+#include "ui/form/RowWidgets.h"
+#include "ui/form/SettingBinder.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QPushButton>
+
+namespace {
+
+// A binding button is narrower than a lone capture button, so two group columns fit.
+constexpr int bindingMinimumWidth = 96;
+constexpr int bindingMaximumWidth = 150;
+const QList<GroupPlace> keyboardGroups{
+    {QStringLiteral("Face buttons"), 0, 0}, {QStringLiteral("Shoulders and Start"), 1, 0},
+    {QStringLiteral("D-pad"), 2, 0},        {QStringLiteral("Control stick"), 0, 1},
+    {QStringLiteral("C-stick"), 1, 1},
+};
+// The grid's free cell, beside the D-pad: the warning about keys used twice appears there, in
+// room the page has anyway, so neither the rows nor the page's height move when it does.
+constexpr int warningRow = 2;
+constexpr int warningColumn = 1;
+
+// What the page's help button explains. It ends with key_a's names in the file, the first
+// binding of the page, as an example of how a binding is written.
+Setting keyboardPageNote() {
+    Setting note;
+    note.key = QStringLiteral("key_a");
+    note.label = QCoreApplication::translate("MainWindow", "Keyboard");
+    note.help = QCoreApplication::translate(
+        "MainWindow", "Click a binding and press the key you want. Escape cancels.");
+    note.doc = QCoreApplication::translate(
+        "MainWindow", "Bindings are stored as SDL scancode names, which are physical key\n"
+                      "positions rather than letters: Z is the key left of X on every\n"
+                      "keyboard, whatever your layout prints on it. The key you press is\n"
+                      "stored by its position, so changing the keyboard layout does not move\n"
+                      "a binding. On a German or French keyboard a binding may therefore show\n"
+                      "another letter than the key you pressed; the button's tool tip then\n"
+                      "names the key as your layout labels it.\n\n"
+                      "A modifier key such as Shift, Ctrl, Alt or AltGr binds itself when\n"
+                      "pressed and released on its own. Keys SDL has no name for, such as\n"
+                      "media keys and the extra key beside the left Shift on European\n"
+                      "keyboards, are refused.");
+    return note;
+}
+
+} // namespace
+
+KeyboardPage::KeyboardPage(PageHost& host) : host(host) {
+    SettingBinder binder(host, *this);
+    addSection(QString());
+    binder.addSwitch("keyboard");
+    QGridLayout* groups = addBindingGroups<KeyCaptureButton>(
+        binder, *this, keyboardPageNote(), keyboardGroups, keyboardBindings(),
+        [this](const Binding& binding) { return makeCaptureButton(binding); });
+
+    conflictLabel = new QLabel;
+    conflictLabel->setObjectName(QStringLiteral("duplicateWarning"));
+    conflictLabel->setWordWrap(true);
+    conflictLabel->setStyleSheet(colourStyle(errorColour));
+    // Ignored: a long warning wraps within the cell rather than widen the page's columns.
+    conflictLabel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    groups->addWidget(conflictLabel, warningRow, warningColumn, Qt::AlignTop);
+
+    QPushButton* resetButton = addResetButton(*this, tr("Reset Keyboard"));
+    resetButton->setObjectName(QStringLiteral("resetKeyboard"));
+    connect(resetButton, &QPushButton::clicked, this, &KeyboardPage::reset);
+}
+
+// A key is captured rather than picked from a list: the player presses it, and the button
+// stores SDL's name for it. Loading and resetting show a name without a signal, so only a
+// captured change marks the window and checks for keys used twice.
+KeyCaptureButton* KeyboardPage::makeCaptureButton(const Binding& binding) {
+    auto* button = new KeyCaptureButton;
+    button->setMinimumWidth(bindingMinimumWidth);
+    button->setMaximumWidth(bindingMaximumWidth);
+    button->setBinding(binding.defaultValue);
+    button->setToolTip(tr("Click, then press the key for %1.").arg(directionLabel(binding.label)));
+    captureButtons.append(button);
+    connect(button, &KeyCaptureButton::bindingChanged, this, &KeyboardPage::checkDuplicateBindings);
+    return button;
+}
+
+void KeyboardPage::reset() {
+    for (const Binding& binding : keyboardBindings())
+        host.setControlValue(binding.key, binding.defaultValue);
+    host.setControlValue(QStringLiteral("keyboard"),
+                         findSetting(QStringLiteral("keyboard")).defaultValue);
+    checkDuplicateBindings();
+    host.markDirty();
+}
+
+// The game takes the first binding of a key it reads, so a key used twice leaves the other
+// control dead. Marks are worked out afresh each time from what the buttons show; names are
+// compared exactly, and unbound controls never clash.
+void KeyboardPage::checkDuplicateBindings() {
+    QHash<QString, int> uses;
+    for (const KeyCaptureButton* button : std::as_const(captureButtons))
+        ++uses[button->binding()];
+
+    QStringList sharedNames;
+    for (KeyCaptureButton* button : std::as_const(captureButtons)) {
+        const QString name = button->binding();
+        const bool shared = !name.isEmpty() && uses.value(name) > 1;
+        button->setConflict(shared);
+        if (shared && !sharedNames.contains(name))
+            sharedNames.append(name);
+    }
+    conflictLabel->setText(sharedNames.isEmpty()
+                               ? QString()
+                               : tr("%1 is used by more than one control. The game takes the "
+                                    "first one it reads, so the others will not work.")
+                                     .arg(sharedNames.join(QStringLiteral(", "))));
+}

@@ -1,0 +1,377 @@
+#include "input/PadMonitor.h"
+#include "input/PadTestSupport.h"
+#include "input/VirtualPad.h"
+#include "settings/Schema.h"
+#include "ui/WindowScene.h"
+#include "ui/controls/PadDrawing.h"
+#include "ui/controls/PadPressButton.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QPushButton>
+#include <QSlider>
+#include <QStandardPaths>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <memory>
+
+namespace {
+
+using Request = std::pair<quint16, quint16>;
+
+const QString unsavedTitle = QStringLiteral("Pelltide Settings (unsaved changes)");
+const QString savedTitle = QStringLiteral("Pelltide Settings");
+const QString noPadText = QStringLiteral("No controller connected.");
+const QString pressForA = QStringLiteral("Press a controller button for Face buttons, A");
+
+// Hundredths of the drawing's size: the drawing works in fractions of its own scale.
+constexpr double drawingTolerance = 0.01;
+
+PadMonitor* monitorOf(MainWindow& window) {
+    return window.findChild<PadMonitor*>();
+}
+
+QLabel* padStatus(QWidget* page) {
+    return page->findChild<QLabel*>(QStringLiteral("padStatus"));
+}
+
+PadDrawing* drawingOf(QWidget* page) {
+    return page->findChild<PadDrawing*>(QStringLiteral("padDrawing"));
+}
+
+QSlider* sliderOf(QWidget* page, const QString& key) {
+    auto* field = page->findChild<QWidget*>(key);
+    return field ? field->findChild<QSlider*>() : nullptr;
+}
+
+Request rumbleAt(int percent) {
+    const quint16 magnitude = rumbleMagnitude(percent);
+    return {magnitude, magnitude};
+}
+
+// The dead zone as a fraction of the stick's circle, as drawn.
+double drawnDeadZone(const PadDrawing* drawing, PadDrawing::Side side) {
+    const PadDrawing::StickView stick = drawing->stickView(side);
+    return stick.deadZoneRadius / stick.radius;
+}
+
+// How far along its bar, from where it fills, a trigger's threshold line is drawn.
+double drawnThreshold(const PadDrawing* drawing, PadDrawing::Side side) {
+    const PadDrawing::TriggerView trigger = drawing->triggerView(side);
+    const qreal fromStart = side == PadDrawing::Side::Left
+                                ? trigger.thresholdX - trigger.bar.left()
+                                : trigger.bar.right() - trigger.thresholdX;
+    return fromStart / trigger.bar.width();
+}
+
+bool isAbout(double value, double expected) {
+    return std::abs(value - expected) < drawingTolerance;
+}
+
+// The tab widget that holds `page`: the Controls tab's own tabs, or the window's.
+QTabWidget* tabsHolding(QWidget* page) {
+    return qobject_cast<QTabWidget*>(page->parentWidget()->parentWidget());
+}
+
+// The Controller page on screen in a real window over a loaded file, as the player gets it,
+// with SDL started by the page. Pads declared after the scene go before it, while SDL runs.
+struct PadPage {
+    WindowScene scene;
+    QWidget* page = nullptr;
+    PadMonitor* monitor = nullptr;
+
+    bool show(const QByteArray& file = QByteArrayLiteral("[input]\n")) {
+        scene.load(file);
+        page = scene.showControlsPage(QStringLiteral("controllerPage"));
+        monitor = monitorOf(scene.window);
+        return page && monitor && QTest::qWaitFor([this] { return monitor->pollCount() > 0; });
+    }
+    bool knows(const VirtualPad& pad) const {
+        return pad.isAttached() && QTest::qWaitFor([this, &pad] {
+                   return findPad(*monitor, pad.instanceId()).isConnected();
+               });
+    }
+};
+
+} // namespace
+
+// The Controller page with the player's controllers, stood in for by SDL's virtual ones.
+// Controllers of the test machine may be connected too: checks that depend on there being
+// none skip when there are.
+class ControllerPadsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+    void monitorStartsWithThePageNotTheWindow();
+    void statusFollowsAttachAndDetach();
+    void pressSelectsTheButtonAndMarksTheWindow_data();
+    void pressSelectsTheButtonAndMarksTheWindow();
+    void drawingFollowsTheSlidersAndTheSwitch();
+    void drawingFollowsTheFileThePadAndReset();
+    void testRumbleAtTheStrengthOnlyWhileSwitchedOn();
+    void nothingPolledWhileOffScreen_data();
+    void nothingPolledWhileOffScreen();
+    void mappingFileOfTheUserFolder();
+};
+
+// The first frame never waits for SDL: it starts when the page is first on screen.
+void ControllerPadsTest::monitorStartsWithThePageNotTheWindow() {
+    QCOMPARE(SDL_WasInit(SDL_INIT_GAMECONTROLLER), Uint32(0));
+    PadPage pads;
+    PadMonitor* monitor = monitorOf(pads.scene.window);
+    QVERIFY(monitor);
+    pads.scene.window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&pads.scene.window));
+    QCoreApplication::processEvents();
+    QVERIFY(!monitor->isActive());
+    QCOMPARE(monitor->pollCount(), 0);
+    QCOMPARE(SDL_WasInit(SDL_INIT_GAMECONTROLLER), Uint32(0));
+
+    QVERIFY(pads.show());
+    QVERIFY(monitor->isActive());
+    QVERIFY(SDL_WasInit(SDL_INIT_GAMECONTROLLER) != 0);
+}
+
+void ControllerPadsTest::statusFollowsAttachAndDetach() {
+    PadPage pads;
+    QVERIFY(pads.show());
+    if (!pads.monitor->padNames().isEmpty())
+        QSKIP("A real controller is connected to this machine.");
+    QLabel* status = padStatus(pads.page);
+    QVERIFY(status);
+    auto* press = namedWidget<PadPressButton>(pads.page, pressForA);
+    QVERIFY(press);
+    QPushButton* rumbleTest = pads.page->findChild<QPushButton*>(QStringLiteral("testRumble"));
+    QVERIFY(rumbleTest);
+    QCOMPARE(status->text(), noPadText);
+    QVERIFY(!press->isEnabled());
+    QVERIFY(!rumbleTest->isEnabled());
+
+    auto first = std::make_unique<VirtualPad>("First Page Pad");
+    QTRY_COMPARE(status->text(), QStringLiteral("Connected: First Page Pad"));
+    QVERIFY(press->isEnabled());
+    QVERIFY(rumbleTest->isEnabled());
+    VirtualPad second("Second Page Pad", false);
+    QTRY_COMPARE(status->text(), QStringLiteral("Connected: First Page Pad, Second Page Pad"));
+
+    first.reset();
+    QTRY_COMPARE(status->text(), QStringLiteral("Connected: Second Page Pad"));
+    QVERIFY(press->isEnabled());
+    QVERIFY(!rumbleTest->isEnabled());
+    second.detach();
+    QTRY_COMPARE(status->text(), noPadText);
+    QVERIFY(!press->isEnabled());
+}
+
+void ControllerPadsTest::pressSelectsTheButtonAndMarksTheWindow_data() {
+    QTest::addColumn<bool>("trigger");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("a button") << false << QStringLiteral("x");
+    // The page's trigger point, not the game's default, decides what counts as a pull.
+    QTest::newRow("a trigger past the page's trigger point")
+        << true << QStringLiteral("righttrigger");
+}
+
+void ControllerPadsTest::pressSelectsTheButtonAndMarksTheWindow() {
+    QFETCH(bool, trigger);
+    QFETCH(QString, name);
+    PadPage pads;
+    QVERIFY(pads.show(inputSection("pad_trigger_threshold = 0.5\n")));
+    VirtualPad pad("Press Page Pad");
+    QVERIFY(pads.knows(pad));
+    auto* press = namedWidget<PadPressButton>(pads.page, pressForA);
+    QVERIFY(press);
+    QTRY_VERIFY(press->isEnabled());
+    QCOMPARE(pads.scene.window.windowTitle(), savedTitle);
+
+    QTest::mouseClick(press, Qt::LeftButton);
+    QVERIFY(press->isWaiting());
+    if (trigger) {
+        pad.setTrigger(SDL_CONTROLLER_AXIS_TRIGGERRIGHT, 0.4);
+        QVERIFY(waitForPolls(*pads.monitor, 3));
+        QVERIFY(press->isWaiting());
+        pad.setTrigger(SDL_CONTROLLER_AXIS_TRIGGERRIGHT, 0.6);
+    } else {
+        pad.setButton(SDL_CONTROLLER_BUTTON_X, true);
+    }
+    QTRY_VERIFY(!press->isWaiting());
+
+    QCOMPARE(pads.scene.window.controlValue(QStringLiteral("pad_a")), name);
+    QCOMPARE(pads.scene.window.windowTitle(), unsavedTitle);
+    QVERIFY(pads.scene.saved().contains(QStringLiteral("pad_a = %1\n").arg(name).toUtf8()));
+}
+
+void ControllerPadsTest::drawingFollowsTheSlidersAndTheSwitch() {
+    PadPage pads;
+    QVERIFY(pads.show());
+    PadDrawing* drawing = drawingOf(pads.page);
+    QVERIFY(drawing);
+    QVERIFY(drawing->isVisible());
+    QVERIFY(isAbout(drawnDeadZone(drawing, PadDrawing::Side::Left), 0.24));
+    QVERIFY(isAbout(drawnThreshold(drawing, PadDrawing::Side::Right), 0.95));
+    QVERIFY(drawing->stickView(PadDrawing::Side::Left).isControlStick);
+
+    QSlider* deadZone = sliderOf(pads.page, QStringLiteral("pad_deadzone"));
+    QSlider* triggerPoint = sliderOf(pads.page, QStringLiteral("pad_trigger_threshold"));
+    QVERIFY(deadZone && triggerPoint);
+    deadZone->setValue(60);
+    QVERIFY(isAbout(drawnDeadZone(drawing, PadDrawing::Side::Left), 0.6));
+    QVERIFY(isAbout(drawnDeadZone(drawing, PadDrawing::Side::Right), 0.6));
+    triggerPoint->setValue(30);
+    QVERIFY(isAbout(drawnThreshold(drawing, PadDrawing::Side::Left), 0.3));
+    QVERIFY(isAbout(drawnThreshold(drawing, PadDrawing::Side::Right), 0.3));
+
+    auto* swapSticks = pads.page->findChild<QCheckBox*>(QStringLiteral("pad_swap_sticks"));
+    QVERIFY(swapSticks);
+    QTest::mouseClick(swapSticks, Qt::LeftButton);
+    QVERIFY(!drawing->stickView(PadDrawing::Side::Left).isControlStick);
+    QVERIFY(drawing->stickView(PadDrawing::Side::Right).isControlStick);
+    QCOMPARE(pads.scene.window.windowTitle(), unsavedTitle);
+}
+
+// Loading and Reset Controller go through the controls, and so reach the drawing: the bindings
+// it lights, the dead zone a stick is measured against, the trigger point and the swap.
+void ControllerPadsTest::drawingFollowsTheFileThePadAndReset() {
+    PadPage pads;
+    QVERIFY(pads.show(inputSection("pad_a = y\n"
+                                   "pad_deadzone = 0.5\n"
+                                   "pad_trigger_threshold = 0.3\n"
+                                   "pad_swap_sticks = 1\n")));
+    PadDrawing* drawing = drawingOf(pads.page);
+    QVERIFY(drawing);
+    QVERIFY(isAbout(drawnDeadZone(drawing, PadDrawing::Side::Left), 0.5));
+    QVERIFY(isAbout(drawnThreshold(drawing, PadDrawing::Side::Left), 0.3));
+    QVERIFY(drawing->stickView(PadDrawing::Side::Right).isControlStick);
+
+    VirtualPad pad("Drawing Page Pad");
+    QVERIFY(pads.knows(pad));
+    if (pads.monitor->padNames().size() > 1)
+        QSKIP("A real controller is connected to this machine; it may be the one drawn.");
+    pad.setButton(SDL_CONTROLLER_BUTTON_Y, true);
+    pad.setStick(SDL_CONTROLLER_AXIS_LEFTX, 0.4);
+    QTRY_VERIFY(drawing->isLit(QStringLiteral("pad_a")));
+    QVERIFY(drawing->stickView(PadDrawing::Side::Left).insideDeadZone);
+
+    QPushButton* reset = pads.page->findChild<QPushButton*>(QStringLiteral("resetController"));
+    QVERIFY(reset);
+    QTest::mouseClick(reset, Qt::LeftButton);
+    QVERIFY(!drawing->isLit(QStringLiteral("pad_a")));
+    QVERIFY(drawing->isLit(QStringLiteral("pad_y")));
+    QVERIFY(!drawing->stickView(PadDrawing::Side::Left).insideDeadZone);
+    QVERIFY(isAbout(drawnThreshold(drawing, PadDrawing::Side::Left), 0.95));
+    QVERIFY(drawing->stickView(PadDrawing::Side::Left).isControlStick);
+}
+
+void ControllerPadsTest::testRumbleAtTheStrengthOnlyWhileSwitchedOn() {
+    PadPage pads;
+    QVERIFY(pads.show(inputSection("pad_rumble_strength = 40\n")));
+    VirtualPad pad("Rumble Page Pad");
+    QVERIFY(pads.knows(pad));
+    QPushButton* rumbleTest = pads.page->findChild<QPushButton*>(QStringLiteral("testRumble"));
+    QVERIFY(rumbleTest);
+    QTRY_VERIFY(rumbleTest->isEnabled());
+
+    QTest::mouseClick(rumbleTest, Qt::LeftButton);
+    QCOMPARE(pad.rumbleRequests.last(), rumbleAt(40));
+    QSlider* strength = sliderOf(pads.page, QStringLiteral("pad_rumble_strength"));
+    QVERIFY(strength);
+    strength->setValue(70);
+    QTest::mouseClick(rumbleTest, Qt::LeftButton);
+    QCOMPARE(pad.rumbleRequests.last(), rumbleAt(70));
+
+    auto* rumble = pads.page->findChild<QCheckBox*>(QStringLiteral("pad_rumble"));
+    QVERIFY(rumble);
+    QTest::mouseClick(rumble, Qt::LeftButton);
+    QVERIFY(!rumbleTest->isEnabled());
+    QCOMPARE(rumbleTest->toolTip(), QStringLiteral("Rumble is switched off."));
+
+    QPushButton* reset = pads.page->findChild<QPushButton*>(QStringLiteral("resetController"));
+    QVERIFY(reset);
+    QTest::mouseClick(reset, Qt::LeftButton);
+    QVERIFY(rumbleTest->isEnabled());
+    QTest::mouseClick(rumbleTest, Qt::LeftButton);
+    QCOMPARE(pad.rumbleRequests.last(), rumbleAt(100));
+}
+
+void ControllerPadsTest::nothingPolledWhileOffScreen_data() {
+    QTest::addColumn<QString>("how");
+    QTest::newRow("the Keyboard page in front") << QStringLiteral("keyboard");
+    QTest::newRow("another tab of the window in front") << QStringLiteral("display");
+    QTest::newRow("the window minimised") << QStringLiteral("minimised");
+    // A page brought forward gets a show event, minimised or not.
+    QTest::newRow("the window minimised, the page brought forward meanwhile")
+        << QStringLiteral("minimised, page forward");
+    QTest::newRow("the window hidden") << QStringLiteral("hidden");
+}
+
+void ControllerPadsTest::nothingPolledWhileOffScreen() {
+    QFETCH(QString, how);
+    PadPage pads;
+    QVERIFY(pads.show());
+    MainWindow& window = pads.scene.window;
+    QTabWidget* controls = window.findChild<QTabWidget*>(QStringLiteral("controlsTabs"));
+    QVERIFY(controls);
+    QTabWidget* top = tabsHolding(controls);
+    QVERIFY(top);
+
+    if (how == QLatin1String("keyboard"))
+        controls->setCurrentIndex(0);
+    else if (how == QLatin1String("display"))
+        top->setCurrentIndex(0);
+    else if (how.startsWith(QLatin1String("minimised")))
+        window.showMinimized();
+    else
+        window.hide();
+    QTRY_VERIFY(!pads.monitor->isActive());
+    if (how.endsWith(QLatin1String("page forward"))) {
+        controls->setCurrentIndex(0);
+        controls->setCurrentIndex(1);
+        QCoreApplication::processEvents();
+        QVERIFY(!pads.monitor->isActive());
+    }
+    const int polls = pads.monitor->pollCount();
+    QTest::qWait(100);
+    QCOMPARE(pads.monitor->pollCount(), polls);
+
+    if (how == QLatin1String("keyboard"))
+        controls->setCurrentIndex(1);
+    else if (how == QLatin1String("display"))
+        top->setCurrentWidget(controls);
+    else
+        window.showNormal();
+    QTRY_VERIFY(pads.monitor->isActive());
+    QVERIFY(waitForPolls(*pads.monitor, 1));
+}
+
+// The community mapping file in the user folder the INI file names makes a joystick SDL does
+// not know a controller, under the file's name for it.
+void ControllerPadsTest::mappingFileOfTheUserFolder() {
+    QVERIFY(SDL_InitSubSystem(SDL_INIT_JOYSTICK) == 0);
+    {
+        QTemporaryDir userFolder;
+        QVERIFY(userFolder.isValid());
+        PadPage pads;
+        VirtualPad joystick("Unmapped Page Stick", false, VirtualPad::Kind::PlainJoystick);
+        QVERIFY(joystick.isAttached());
+        QFile mappings(userFolder.filePath(QStringLiteral("gamecontrollerdb.txt")));
+        QVERIFY(mappings.open(QIODevice::WriteOnly));
+        mappings.write(
+            QStringLiteral("%1,Pad Mapped In The User Folder,a:b0,b:b1,leftx:a0,lefty:a1,"
+                           "platform:%2,\n")
+                .arg(joystick.mappingGuid(), QString::fromLatin1(SDL_GetPlatform()))
+                .toUtf8());
+        mappings.close();
+
+        QVERIFY(pads.show("[paths]\nUSER_DIR = " + userFolder.path().toUtf8() + "\n"));
+        QTRY_VERIFY(
+            padStatus(pads.page)->text().contains(QStringLiteral("Pad Mapped In The User Folder")));
+    }
+    SDL_QuitSubSystem(SDL_INIT_JOYSTICK);
+}
+
+QTEST_MAIN(ControllerPadsTest)
+#include "tst_controllerpads.moc"

@@ -18,9 +18,14 @@ function(pelltide_windows_program target)
         VERBATIM)
 
     # Four numbers for the binary fields, missing parts of the project's version as zeros.
-    set(numbers "${PROJECT_VERSION_MAJOR}" "${PROJECT_VERSION_MINOR}" "${PROJECT_VERSION_PATCH}"
-                "${PROJECT_VERSION_TWEAK}")
-    list(TRANSFORM numbers REPLACE "^$" "0")
+    set(numbers)
+    foreach(part MAJOR MINOR PATCH TWEAK)
+        if(PROJECT_VERSION_${part} STREQUAL "")
+            list(APPEND numbers 0)
+        else()
+            list(APPEND numbers ${PROJECT_VERSION_${part}})
+        endif()
+    endforeach()
     list(JOIN numbers "," binaryVersion)
     get_target_property(fileName ${target} OUTPUT_NAME)
     if(NOT fileName)

@@ -4,6 +4,7 @@
 #include "app/ConsoleOut.h"
 #include "app/DiscConsole.h"
 #include "app/Languages.h"
+#include "app/ParentConsole.h"
 #include "app/PathsReport.h"
 #include "app/ToolkitMessages.h"
 #include "diagnostics/DiagnosticModes.h"
@@ -14,6 +15,7 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <optional>
 
 namespace {
 
@@ -116,5 +118,10 @@ int runApplication(int argc, char** argv) {
     rebuildSchema();
     const Job job = chooseJob(commandLine);
     releaseToolkitMessages(job == Job::Window && hasDisplay);
+    // A console mode prints into the console it was started from; the window, which may
+    // stay open long after that console's shell has moved on, leaves it alone.
+    std::optional<ParentConsole> console;
+    if (job != Job::Window)
+        console.emplace();
     return runJob(job, commandLine, hasDisplay);
 }

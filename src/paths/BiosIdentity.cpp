@@ -1,25 +1,39 @@
 #include "paths/BiosIdentity.h"
 
 #include <QFile>
-#include <QSettings>
+
+#ifdef Q_OS_WIN
+#include <windows.h>
+#endif
 
 namespace {
 
-bool fitsBiosBuffer(const QByteArray& value) {
-    return value.size() <= maxBiosStringLength;
-}
-
 std::optional<QByteArray> readDmiString(const QString& path) {
+    constexpr qsizetype longest = biosBufferBytes - 1;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return std::nullopt;
-    QByteArray value = file.read(maxBiosStringLength + 2);
+    // One byte more than fits, and the kernel's line break.
+    QByteArray value = file.read(longest + 2);
     if (value.endsWith('\n'))
         value.chop(1);
-    if (!fitsBiosBuffer(value))
+    if (value.size() > longest)
         return std::nullopt;
     return value;
 }
+
+#ifdef Q_OS_WIN
+// A string value (REG_SZ) of the firmware's identity, as UTF-8. RegGetValueW ends the string
+// with its zero, and fails with ERROR_MORE_DATA when the value and that zero do not fit.
+std::optional<QByteArray> readRegistryBiosString(const wchar_t* name) {
+    wchar_t buffer[biosBufferBytes / sizeof(wchar_t)];
+    DWORD size = sizeof buffer;
+    if (RegGetValueW(HKEY_LOCAL_MACHINE, L"HARDWARE\\DESCRIPTION\\System\\BIOS", name,
+                     RRF_RT_REG_SZ, nullptr, buffer, &size) != ERROR_SUCCESS)
+        return std::nullopt;
+    return QString::fromWCharArray(buffer).toUtf8();
+}
+#endif
 
 } // namespace
 
@@ -35,16 +49,11 @@ std::optional<BiosIdentity> readDmiIdentity(const QString& folder) {
 
 std::optional<BiosIdentity> readBiosIdentity() {
 #ifdef Q_OS_WIN
-    const QSettings bios(QStringLiteral("HKEY_LOCAL_MACHINE\\HARDWARE\\DESCRIPTION\\System\\BIOS"),
-                         QSettings::NativeFormat);
-    const QVariant manufacturer = bios.value(QStringLiteral("SystemManufacturer"));
-    const QVariant product = bios.value(QStringLiteral("SystemProductName"));
-    if (!manufacturer.isValid() || !product.isValid())
+    const std::optional<QByteArray> manufacturer = readRegistryBiosString(L"SystemManufacturer");
+    const std::optional<QByteArray> product = readRegistryBiosString(L"SystemProductName");
+    if (!manufacturer || !product)
         return std::nullopt;
-    BiosIdentity identity{manufacturer.toString().toLocal8Bit(), product.toString().toLocal8Bit()};
-    if (!fitsBiosBuffer(identity.manufacturer) || !fitsBiosBuffer(identity.productName))
-        return std::nullopt;
-    return identity;
+    return BiosIdentity{*manufacturer, *product};
 #else
     return readDmiIdentity(QStringLiteral("/sys/class/dmi/id"));
 #endif

@@ -10,9 +10,10 @@ struct BiosIdentity {
     QByteArray productName;
 };
 
-// A value that would not fit a 64-byte buffer with its terminating zero counts as unreadable,
-// as it does when the value is read from the Windows registry.
-constexpr qsizetype maxBiosStringLength = 63;
+// Each string is read into a buffer of this many bytes, its terminating zero included; a value
+// that does not fit counts as unreadable. The registry keeps its strings in UTF-16, so 31
+// characters fit there; the kernel's DMI files hold bytes, so 63 fit there.
+constexpr qsizetype biosBufferBytes = 64;
 
 // Windows: the registry's System\BIOS values. Elsewhere: the kernel's DMI identity files.
 std::optional<BiosIdentity> readBiosIdentity();

@@ -15,13 +15,16 @@ exe="$game/pelltide-settings.exe"
 
 # What may differ, and nothing else: Windows names a folder with a drive letter and
 # backslashes (wine shows this system's / as Z:\), its game is pelltide.exe where this
-# system's is pelltide, and each has a temporary folder of its own. Both sides are brought to
-# the same text for those, and only for those.
+# system's is pelltide, and each system has its own temporary folder and per-user data folder
+# (where the Game tab's extraction goes by default). Both sides are brought to the same text
+# for those, and only for those.
 windowsTemp=$(on_wine cmd /c echo %TEMP% | tr -d '\r' | sed 's|\\|/|g')
 nativeTemp=$(cd "$cases" && realpath "${TMPDIR:-/tmp}")
-native_view() { sed -e "s|$nativeTemp|<temp>|g"; }
+same_data_folder() { sed -E 's|(extracted files: ).*(/Pelltide/Game Data/)|\1<per-user data>\2|'; }
+native_view() { sed -e "s|$nativeTemp|<temp>|g" | same_data_folder; }
 windows_view() {
-    sed -e 's|Z:\\|/|g' -e 's|\\|/|g' -e "s|$windowsTemp|<temp>|Ig" -e 's|pelltide\.exe|pelltide|g'
+    sed -e 's|Z:\\|/|g' -e 's|\\|/|g' -e "s|$windowsTemp|<temp>|Ig" -e 's|pelltide\.exe|pelltide|g' |
+        same_data_folder
 }
 
 # mode NAME ARGUMENTS...: the editor with ARGUMENTS on both systems, in $cases.

@@ -39,25 +39,97 @@ keys() {
     local window=$1 key
     shift
     for key in "$@"; do
-        xdotool windowactivate --sync "$window" key --clearmodifiers "$key"
+        xdotool windowactivate --sync "$window" key --clearmodifiers "$key" 2>/dev/null || true
         sleep 0.5
     done
 }
 
-# drive NAME INI KEYS... -- PROGRAM...: PROGRAM opens INI in its window, gets KEYS, and must
-# then have ended on its own; its exit code goes to $results/NAME.code, the INI stays.
+# drive NAME SIDE INI KEYS...: the editor of SIDE (native or wine) opens INI, which lies in
+# $windowRuns/SIDE, in its window and gets KEYS, after which it must end on its own within a
+# minute (or is stopped). Its output and exit code go to $results/NAME.SIDE.*.
 drive() {
-    local name=$1 ini=$2 sequence=() window code=0
-    shift 2
-    while [[ $1 != -- ]]; do sequence+=("$1"); shift; done
-    shift
-    "$@" "$ini" >"$results/$name.out" 2>&1 &
+    local name=$1 side=$2 ini=$3 window code=0
+    shift 3
+    local program=("$linux")
+    [[ $side == wine ]] && program=(timeout 300 wine "$exe")
+    (cd "$windowRuns/$side" && exec "${program[@]}" "$ini") >"$results/$name.$side.out" \
+        2>"$results/$name.$side.err" &
     local pid=$!
     if window=$(window_of "$pid"); then
-        keys "$window" "${sequence[@]}"
+        # The window takes the keyboard once it is up and painted.
+        sleep 2
+        keys "$window" "$@"
     fi
-    # Given a minute to close; then it is stopped.
-    timeout 60 tail --pid="$pid" -f /dev/null || kill "$pid" 2>/dev/null
+    timeout 60 tail --pid="$pid" -f /dev/null || kill "$pid" 2>/dev/null || true
     wait "$pid" || code=$?
-    echo "$code" >"$results/$name.code"
+    echo "$code" >"$results/$name.$side.code"
 }
+
+# On both sides, in a window of their own: the Display tab's first control (Tab from the tab
+# bar, which has the focus first), the next resolution item (Down), Save (two Shift+Tab back
+# from that control: the tab bar, then the last button), a press of Space, then Alt+F4.
+edit_keys=(Tab Down shift+Tab shift+Tab space alt+F4)
+# Play is the first of the buttons: two more Shift+Tab past Revert and Reset to Defaults.
+play_keys=(Tab Down shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab space)
+# The stand-in for this system's game, like the Windows one: where it was started, and with how
+# many arguments.
+printf '#!/bin/sh\n{ pwd; echo $#; } >started.txt\n' >"$game/pelltide"
+
+declare -A started
+for side in native wine; do
+    mkdir -p "$windowRuns/$side"
+    cp examples/pelltide.ini.example "$windowRuns/$side/edit.ini"
+    cp examples/pelltide.ini.example "$windowRuns/$side/play.ini"
+    drive "window edit" "$side" edit.ini "${edit_keys[@]}"
+    rm -f "$game/started.txt"
+    drive "window play" "$side" play.ini "${play_keys[@]}"
+    # The game may take a moment to start after the editor has gone.
+    for _ in {1..100}; do
+        [[ -s "$game/started.txt" ]] && break
+        sleep 0.1
+    done
+    started[$side]=$(tr -d '\r' <"$game/started.txt" 2>/dev/null || true)
+done
+
+# window_result NAME FILE: NAME's runs ended well, and left the same FILE on both sides, with
+# the resolution line changed by the keys.
+window_result() {
+    local name=$1 file=$2 problems=()
+    [[ $(<"$results/$name.native.code") == 0 ]] ||
+        problems+=("this system's editor ended with $(<"$results/$name.native.code")")
+    [[ $(<"$results/$name.wine.code") == 0 ]] ||
+        problems+=("the Windows editor ended with $(<"$results/$name.wine.code")")
+    grep -qx 'res_scale = 1' "$windowRuns/native/$file" ||
+        problems+=("this system's $file has no 'res_scale = 1'")
+    cmp -s "$windowRuns/native/$file" "$windowRuns/wine/$file" ||
+        problems+=("$(diff "$windowRuns/native/$file" "$windowRuns/wine/$file")")
+    if [[ ${#problems[@]} -eq 0 ]]; then
+        pass "$name"
+    else
+        fail "$name (< this system, > Windows under wine)" "${problems[@]}"
+    fi
+}
+window_result "window edit" edit.ini
+window_result "window play" play.ini
+# The game started in its own folder, without arguments.
+nativeStarted=${started[native]}
+windowsStarted=$(windows_view <<<"${started[wine]}")
+if [[ $nativeStarted == "$game"$'\n0' && $windowsStarted == "$nativeStarted" ]]; then
+    pass "window play starts the game in its folder"
+else
+    fail "window play starts the game in its folder" "this system: $nativeStarted" \
+        "Windows: ${started[wine]}"
+fi
+
+# The real window, drawn by Qt's Windows platform on the X server, in its Windows style.
+screens="$results/screens"
+for language in en de; do
+    (cd "$screens" && record "windows platform $language" wine on_wine "$exe" \
+        --screenshot "windows-platform-$language.png" --lang "$language" screens.ini)
+    if [[ $(<"$results/windows platform $language.wine.code") == 0 ]]; then
+        pass "screenshot on the Windows platform ($language)"
+    else
+        fail "screenshot on the Windows platform ($language)" \
+            "$(cat "$results/windows platform $language.wine."{out,err})"
+    fi
+done

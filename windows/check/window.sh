@@ -71,6 +71,12 @@ drive() {
 edit_keys=(Tab Down shift+Tab shift+Tab space alt+F4)
 # Play is the first of the buttons: two more Shift+Tab past Revert and Reset to Defaults.
 play_keys=(Tab Down shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab space)
+# The Graphics API list (thirteen Tab stops into the Display tab) stepped down three times,
+# which passes over the items this platform lacks; then Alt+F4, and Return for the default
+# answer, Save, of the question about unsaved changes.
+backend_keys=()
+for _ in {1..13}; do backend_keys+=(Tab); done
+backend_keys+=(Down Down Down alt+F4 Return)
 # The stand-in for this system's game, like the Windows one: where it was started, and with how
 # many arguments.
 printf '#!/bin/sh\n{ pwd; echo $#; } >started.txt\n' >"$game/pelltide"
@@ -80,7 +86,9 @@ for side in native wine; do
     mkdir -p "$windowRuns/$side"
     cp examples/pelltide.ini.example "$windowRuns/$side/edit.ini"
     cp examples/pelltide.ini.example "$windowRuns/$side/play.ini"
+    cp examples/pelltide.ini.example "$windowRuns/$side/backend.ini"
     drive "window edit" "$side" edit.ini "${edit_keys[@]}"
+    drive "window graphics API" "$side" backend.ini "${backend_keys[@]}"
     rm -f "$game/started.txt"
     drive "window play" "$side" play.ini "${play_keys[@]}"
     # The game may take a moment to start after the editor has gone.
@@ -111,6 +119,27 @@ window_result() {
 }
 window_result "window edit" edit.ini
 window_result "window play" play.ini
+# This system offers Vulkan and the two OpenGL backends, so the last of three steps is
+# OpenGL ES; Windows offers Direct3D 12 and Vulkan only, and the steps stop at Vulkan. The
+# rest of the two files is the same.
+backendProblems=()
+for side in native wine; do
+    [[ $(<"$results/window graphics API.$side.code") == 0 ]] ||
+        backendProblems+=("$side: the editor ended with $(<"$results/window graphics API.$side.code")")
+done
+grep -qx 'backend = opengles' "$windowRuns/native/backend.ini" ||
+    backendProblems+=("this system: $(grep 'backend' "$windowRuns/native/backend.ini")")
+grep -qx 'backend = vulkan' "$windowRuns/wine/backend.ini" ||
+    backendProblems+=("Windows: $(grep 'backend' "$windowRuns/wine/backend.ini")")
+if ! differences=$(diff <(grep -v '^backend = ' "$windowRuns/native/backend.ini") \
+    <(grep -v '^backend = ' "$windowRuns/wine/backend.ini")); then
+    backendProblems+=("$differences")
+fi
+if [[ ${#backendProblems[@]} -eq 0 ]]; then
+    pass "window graphics API: Direct3D 12 and Vulkan on Windows"
+else
+    fail "window graphics API: Direct3D 12 and Vulkan on Windows" "${backendProblems[@]}"
+fi
 # The game started in its own folder, without arguments.
 nativeStarted=${started[native]}
 windowsStarted=$(windows_view <<<"${started[wine]}")

@@ -33,13 +33,15 @@ window_of() {
     [[ -n $id ]] && echo "$id"
 }
 
-# keys WINDOW KEY...: each key pressed and released in WINDOW, with a pause after each for the
-# program to act on it.
+# keys WINDOW KEY...: WINDOW brought to the front, then each key pressed and released, with a
+# pause after each for the program to act on it. The keys go to whichever window has the
+# focus, so that a question the program asks on the way gets the keys meant for it.
 keys() {
     local window=$1 key
     shift
+    xdotool windowactivate --sync "$window" 2>/dev/null || true
     for key in "$@"; do
-        xdotool windowactivate --sync "$window" key --clearmodifiers "$key" 2>/dev/null || true
+        xdotool key --clearmodifiers "$key"
         sleep 0.5
     done
 }
@@ -77,6 +79,10 @@ play_keys=(Tab Down shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab space)
 backend_keys=()
 for _ in {1..13}; do backend_keys+=(Tab); done
 backend_keys+=(Down Down Down alt+F4 Return)
+# The first key binding (the Controls tab, two to the right of the tab bar, then five Tab
+# stops) armed with Space and given the right Ctrl key, which only the key's position tells
+# from the left one: on Windows, the scan code Qt passes on. Then saved on the way out.
+binding_keys=(Right Right Tab Tab Tab Tab Tab space Control_R alt+F4 Return)
 # The stand-in for this system's game, like the Windows one: where it was started, and with how
 # many arguments.
 printf '#!/bin/sh\n{ pwd; echo $#; } >started.txt\n' >"$game/pelltide"
@@ -87,8 +93,10 @@ for side in native wine; do
     cp examples/pelltide.ini.example "$windowRuns/$side/edit.ini"
     cp examples/pelltide.ini.example "$windowRuns/$side/play.ini"
     cp examples/pelltide.ini.example "$windowRuns/$side/backend.ini"
+    cp examples/pelltide.ini.example "$windowRuns/$side/binding.ini"
     drive "window edit" "$side" edit.ini "${edit_keys[@]}"
     drive "window graphics API" "$side" backend.ini "${backend_keys[@]}"
+    drive "window key binding" "$side" binding.ini "${binding_keys[@]}"
     rm -f "$game/started.txt"
     drive "window play" "$side" play.ini "${play_keys[@]}"
     # The game may take a moment to start after the editor has gone.
@@ -99,16 +107,16 @@ for side in native wine; do
     started[$side]=$(tr -d '\r' <"$game/started.txt" 2>/dev/null || true)
 done
 
-# window_result NAME FILE: NAME's runs ended well, and left the same FILE on both sides, with
-# the resolution line changed by the keys.
+# window_result NAME FILE LINE: NAME's runs ended well, and left the same FILE on both sides,
+# which holds LINE, the change the keys made.
 window_result() {
-    local name=$1 file=$2 problems=()
+    local name=$1 file=$2 line=$3 problems=()
     [[ $(<"$results/$name.native.code") == 0 ]] ||
         problems+=("this system's editor ended with $(<"$results/$name.native.code")")
     [[ $(<"$results/$name.wine.code") == 0 ]] ||
         problems+=("the Windows editor ended with $(<"$results/$name.wine.code")")
-    grep -qx 'res_scale = 1' "$windowRuns/native/$file" ||
-        problems+=("this system's $file has no 'res_scale = 1'")
+    grep -qxF "$line" "$windowRuns/native/$file" ||
+        problems+=("this system's $file has no '$line'")
     cmp -s "$windowRuns/native/$file" "$windowRuns/wine/$file" ||
         problems+=("$(diff "$windowRuns/native/$file" "$windowRuns/wine/$file")")
     if [[ ${#problems[@]} -eq 0 ]]; then
@@ -117,8 +125,9 @@ window_result() {
         fail "$name (< this system, > Windows under wine)" "${problems[@]}"
     fi
 }
-window_result "window edit" edit.ini
-window_result "window play" play.ini
+window_result "window edit" edit.ini "res_scale = 1"
+window_result "window play" play.ini "res_scale = 1"
+window_result "window key binding" binding.ini "key_a = Right Ctrl"
 # This system offers Vulkan and the two OpenGL backends, so the last of three steps is
 # OpenGL ES; Windows offers Direct3D 12 and Vulkan only, and the steps stop at Vulkan. The
 # rest of the two files is the same.

@@ -64,9 +64,10 @@ mode_with_path paths-with-game --paths -- "$cases/$unicode/pelltide.ini"
 
 for image in z7we.iso z7we.gcz z7we.ciso z7wp-nkit.gcz z7we.rvz z7we.wia z7wj-no-marker.iso \
     other-game.iso other-game-untitled.iso damaged-truncated.iso damaged-blocks.gcz \
-    no-such-image.iso "a folder.iso" "$unicode/Brindlecup ⚽ ß.gcz" "$deep/z7we.ciso"; do
+    no-such-image.iso "a folder.iso" "$unicode/Brindlecup ⚽ ß.gcz"; do
     mode "inspect ${image##*/}" --inspect "$image"
 done
+mode "inspect under a long path" --inspect "$deep/z7we.ciso"
 
 # extract NAME IMAGE DESTINATION: --extract on both, each into DESTINATION; a successful one
 # is kept as DESTINATION.native or DESTINATION.wine, so that the two trees can be compared.
@@ -137,7 +138,11 @@ in_console() {
         "wine cmd /c \"\$PROGRAM\" $(printf '%q ' "$@")" /dev/null </dev/null) || code=$?
     return "$code"
 }
-without_terminal_controls() { sed -e 's/\x1b\[[0-9;?]*[a-zA-Z]//g' -e 's/\x1b\][^\x07]*\x07//g'; }
+# Wine's console draws a run of blanks as a cursor move to the right; the other control
+# sequences (cursor shown and hidden, line erased, window title) leave no text.
+without_terminal_controls() {
+    perl -pe 's/\e\[(\d*)C/" " x ($1 || 1)/ge; s/\e\[[0-9;?]*[a-zA-Z]//g; s/\e\][^\a]*\a//g'
+}
 console() {
     local name=$1
     shift

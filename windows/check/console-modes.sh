@@ -1,6 +1,7 @@
 # The editor's console modes, Windows release against this system's build: the same arguments
 # in the same folder, the output, error output and exit code compared. Sourced by
 # scripts/windows-check, which built both ($release, build/) and made $cases and $results.
+# The modes that open windows run on a display, in window.sh.
 
 # The game folder both programs run from: the release's files, Qt's offscreen platform from the
 # same Qt build (for the screenshots), and this system's build beside them, so that both report
@@ -98,12 +99,6 @@ extract extract-refused z7we.rvz extracted-rvz
 # A destination that exists is never written into.
 mkdir -p "$cases/taken"
 extract extract-existing z7we.iso taken
-
-# The self-tests drive the real window without showing it: values through a save and a
-# reload, and the Game tab's extraction with its dialogs answered.
-cp examples/pelltide.ini.example "$cases/selftest.ini"
-mode selftest --selftest selftest.ini
-mode selftest-extract --selftest-extract z7we.iso
 
 # Ctrl-C in the middle of --extract. The image holds a file of 1 GiB (of zeros, sparse on
 # disk), so the copy is far from done when the first progress line comes out and the key is

@@ -1,7 +1,8 @@
-# The real window of the Windows release, under wine on an X server (Xvfb, with openbox), driven
-# by keys as a player would drive it; this system's build gets the same keys on the same
-# server, and the files both leave are compared. Sourced by scripts/windows-check after the
-# runs without a display, with wine's server stopped.
+# The real window of the Windows release, under wine on an X server (Xvfb, with openbox): the
+# self-tests, which build it, then the window driven by keys as a player would drive it;
+# this system's build gets the same keys on the same server, and the files both leave are
+# compared. Sourced by scripts/windows-check after the runs without a display (whose
+# functions it uses), with wine's server stopped.
 
 scripts/deps xvfb openbox xdotool >/dev/null
 windowRuns="$results/window"
@@ -66,6 +67,12 @@ drive() {
     wait "$pid" || code=$?
     echo "$code" >"$results/$name.$side.code"
 }
+
+# The self-tests, which build the real window: values through a save and a reload, and the
+# Game tab's extraction with its dialogs answered. Wine without a display cannot make a window.
+cp examples/pelltide.ini.example "$cases/selftest.ini"
+mode selftest --selftest selftest.ini
+mode selftest-extract --selftest-extract z7we.iso
 
 # On both sides, in a window of their own: the Display tab's first control (Tab from the tab
 # bar, which has the focus first), the next resolution item (Down), Save (two Shift+Tab back

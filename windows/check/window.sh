@@ -4,7 +4,6 @@
 # compared. Sourced by scripts/windows-check after the runs without a display (whose
 # functions it uses), with wine's server stopped.
 
-scripts/deps xvfb openbox xdotool >/dev/null
 windowRuns="$results/window"
 mkdir -p "$windowRuns"
 

@@ -5,12 +5,12 @@
 #include "disc/DiscImage.h"
 #include "disc/Extraction.h"
 #include "disc/ExtractionPlaces.h"
+#include "paths/FileCount.h"
 #include "paths/GameDataLayout.h"
 #include "ui/MainWindow.h"
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QDirIterator>
 #include <QFileInfo>
 #include <QProgressDialog>
 #include <QPushButton>
@@ -28,16 +28,6 @@ QString alreadyExtractedLine() {
 }
 
 const QString dataKey = QStringLiteral("data");
-
-int countFiles(const QString& folder) {
-    int count = 0;
-    QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        it.next();
-        ++count;
-    }
-    return count;
-}
 
 } // namespace
 
@@ -108,7 +98,7 @@ int runExtractSelfTest(QTextStream& out, const QString& imagePath) {
     check(!extractRow->isHidden(), QStringLiteral("the button shows for a usable image"));
 
     button->click();
-    const int extracted = countFiles(filesFolder);
+    const int extracted = countFilesUnder(filesFolder);
     check(window.controlValue(dataKey) == filesFolder,
           QStringLiteral("the field points at the extracted files: %1")
               .arg(window.controlValue(dataKey)));

@@ -16,6 +16,7 @@
 #include <QScreen>
 #include <QSettings>
 #include <QStatusBar>
+#include <QTabWidget>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <QWindow>
@@ -65,10 +66,10 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
     layout->setSpacing(0);
 
     // Rows register as their pages are built, so this order is also the order of saving.
-    tabs = new SettingsTabs;
+    tabs = new QTabWidget;
     tabs->addTab(namedPage(new DisplayPage(*this), "displayPage"), tr("Display"));
     tabs->addTab(namedPage(new AudioPage(*this), "audioPage"), tr("Audio"));
-    auto* controls = new SettingsTabs;
+    auto* controls = new QTabWidget;
     controls->setObjectName(QStringLiteral("controlsTabs"));
     keyboardPage = new KeyboardPage(*this);
     controls->addTab(namedPage(keyboardPage, "keyboardPage"), tr("Keyboard"));
@@ -192,7 +193,7 @@ QMargins MainWindow::frameAllowance() const {
 // Once shown, the window manager's frame becomes known, usually after the first show: the
 // window is fitted again against it and, if its frame reaches past the free area of the screen,
 // moved inside it. A size the player chose in an earlier session is kept where it fits.
-void MainWindow::followFrame() {
+void MainWindow::refitToFrame() {
     if (!isVisible() || isMaximized() || isFullScreen() || fitting)
         return;
     const QMargins frame = frameAllowance();
@@ -242,14 +243,14 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 
 void MainWindow::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
-    QTimer::singleShot(0, this, &MainWindow::followFrame);
+    QTimer::singleShot(0, this, &MainWindow::refitToFrame);
 }
 
 void MainWindow::moveEvent(QMoveEvent* event) {
     QMainWindow::moveEvent(event);
     // A window manager that frames the window moves it into the frame, so a move is when a
     // new frame shows.
-    QTimer::singleShot(0, this, &MainWindow::followFrame);
+    QTimer::singleShot(0, this, &MainWindow::refitToFrame);
 }
 
 void MainWindow::changeEvent(QEvent* event) {

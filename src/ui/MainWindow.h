@@ -14,7 +14,7 @@ class InfoButton;
 class KeyboardPage;
 class QLabel;
 class QPushButton;
-class SettingsTabs;
+class QTabWidget;
 
 // The editor's only window: the pages of setting rows over one pelltide.ini, the bottom
 // buttons, and the status line. It owns the file and the rows that load and save it; the pages
@@ -81,7 +81,7 @@ private:
     QRect availableArea() const;
     // The window system's frame around the window: known once shown, estimated before.
     QMargins frameAllowance() const;
-    void followFrame();
+    void refitToFrame();
 
     // Launching the game
     void updatePlayButton();
@@ -95,7 +95,7 @@ private:
     QHash<QString, qsizetype> rowIndex;
     QHash<QString, InfoButton*> infoButtons;
 
-    SettingsTabs* tabs = nullptr;
+    QTabWidget* tabs = nullptr;
     KeyboardPage* keyboardPage = nullptr;
     GamePage* gamePage = nullptr;
     QPushButton* saveButton = nullptr;

@@ -18,6 +18,6 @@ public:
     void setValue(const QString& text) override;
 
 private:
-    QCheckBox* follow;
+    QCheckBox* useDisplayRate;
     QDoubleSpinBox* spin;
 };

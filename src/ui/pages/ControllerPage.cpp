@@ -66,7 +66,7 @@ Setting controllerPageNote() {
 }
 
 // Calls `apply` with the slider's number now and whenever it changes.
-void followNumber(SliderField* slider, const std::function<void(double)>& apply) {
+void applyNumberNowAndOnChange(SliderField* slider, const std::function<void(double)>& apply) {
     const auto applyValue = [slider, apply] {
         if (const std::optional<double> number = parseNumber(slider->value()))
             apply(*number);
@@ -143,14 +143,15 @@ void ControllerPage::addStickAndRumbleRows(SettingBinder& binder) {
 
     drawing->setSticksSwapped(swapSticks->isChecked());
     connect(swapSticks, &QCheckBox::toggled, drawing, &PadDrawing::setSticksSwapped);
-    followNumber(deadZone, [this](double fraction) { drawing->setDeadZone(fraction); });
-    followNumber(triggerPoint, [this](double fraction) {
+    applyNumberNowAndOnChange(deadZone,
+                              [this](double fraction) { drawing->setDeadZone(fraction); });
+    applyNumberNowAndOnChange(triggerPoint, [this](double fraction) {
         drawing->setTriggerThreshold(fraction);
         monitor->setTriggerThreshold(fraction);
     });
     rumbleTest->setRumbleSwitchedOn(rumble->isChecked());
     connect(rumble, &QCheckBox::toggled, rumbleTest, &RumbleTestButton::setRumbleSwitchedOn);
-    followNumber(strength, [rumbleTest](double percent) {
+    applyNumberNowAndOnChange(strength, [rumbleTest](double percent) {
         rumbleTest->setStrength(int(std::lround(percent)));
     });
 }

@@ -4,7 +4,7 @@
 #include "ui/form/SettingBinder.h"
 #include "ui/pages/AdvancedSection.h"
 #include "ui/pages/GameFilesPanel.h"
-#include "ui/pages/ReleaseNote.h"
+#include "ui/pages/LanguageRow.h"
 #include "ui/pages/TexturePackSection.h"
 
 #include <QLabel>
@@ -19,18 +19,18 @@ bool showsOverlay(const QString& text) {
 
 } // namespace
 
-GamePage::GamePage(PageHost& host) : releaseNote(nullptr) {
+GamePage::GamePage(PageHost& host) : languageRow(nullptr) {
     SettingBinder binder(host, *this);
     addSection(tr("Game files"));
     filesPanel = new GameFilesPanel(binder, *this, [this](const QString& gameId) {
-        if (releaseNote)
-            releaseNote->showRelease(gameId);
+        if (languageRow)
+            languageRow->showRelease(gameId);
     });
 
     texturePacks = new TexturePackSection(binder, *this, host);
 
     addSection(tr("Options"));
-    releaseNote = new ReleaseNote(binder, *this);
+    languageRow = new LanguageRow(binder, *this);
     binder.addSwitch("unlock_all");
     binder.addSwitch("discord");
     binder.addSwitch("overlay", {QStringLiteral("menu"), showsOverlay});

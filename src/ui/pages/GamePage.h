@@ -7,7 +7,7 @@
 class AdvancedSection;
 class GameFilesPanel;
 class PageHost;
-class ReleaseNote;
+class LanguageRow;
 class TexturePackSection;
 
 // The Game tab: the game's files, texture packs, the game's options, and the Advanced table
@@ -27,6 +27,6 @@ public:
 private:
     GameFilesPanel* filesPanel;
     TexturePackSection* texturePacks;
-    ReleaseNote* releaseNote;
+    LanguageRow* languageRow;
     AdvancedSection* advancedSection;
 };

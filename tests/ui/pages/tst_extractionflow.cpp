@@ -4,12 +4,12 @@
 #include "disc/DiscImageBuilder.h"
 #include "disc/Extraction.h"
 #include "disc/ExtractionPlaces.h"
+#include "paths/FileCount.h"
 #include "ui/GameFolderFixtures.h"
 #include "ui/GameTabWidgets.h"
 #include "ui/MainWindow.h"
 
 #include <QDir>
-#include <QDirIterator>
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -30,16 +30,6 @@ constexpr qint64 bytesPerMegabyte = qint64(1) << 20;
 constexpr int progressSteps = 1000;
 
 const QString extractTitle = QStringLiteral("Extract Files");
-
-int countFiles(const QString& folder) {
-    int count = 0;
-    QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        it.next();
-        ++count;
-    }
-    return count;
-}
 
 QString workingFolderOf(const QString& destination) {
     return extractionPlaces(destination).workingFolder;
@@ -182,8 +172,9 @@ void ExtractionFlowTest::extractsIntoTheDefaultFolder() {
     QVERIFY(extractRowOf(*window)->isHidden());
     QVERIFY(extractButtonOf(*window)->isEnabled());
     QCOMPARE(window->windowTitle(), "Pelltide Settings (unsaved changes)");
-    QCOMPARE(countFiles(extractedTo()), int(inspectDiscImage(testData + "/z7we.iso").fileCount));
-    QCOMPARE(countFiles(destination + QStringLiteral("/sys")), 5);
+    QCOMPARE(countFilesUnder(extractedTo()),
+             int(inspectDiscImage(testData + "/z7we.iso").fileCount));
+    QCOMPARE(countFilesUnder(destination + QStringLiteral("/sys")), 5);
 }
 
 void ExtractionFlowTest::showsTheProgressInMegabytes() {

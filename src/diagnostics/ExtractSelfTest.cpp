@@ -89,7 +89,7 @@ int runExtractSelfTest(QTextStream& out, const QString& imagePath) {
         passed = passed && ok;
     };
     const auto chooseImage = [&window, &imagePath] {
-        window.setControlValue(dataKey, imagePath);
+        window.session().setValue(dataKey, imagePath);
         QCoreApplication::processEvents();
     };
 
@@ -99,9 +99,9 @@ int runExtractSelfTest(QTextStream& out, const QString& imagePath) {
 
     button->click();
     const int extracted = countFilesUnder(filesFolder);
-    check(window.controlValue(dataKey) == filesFolder,
+    check(window.session().value(dataKey) == filesFolder,
           QStringLiteral("the field points at the extracted files: %1")
-              .arg(window.controlValue(dataKey)));
+              .arg(window.session().value(dataKey)));
     check(extracted == int(disc.fileCount),
           QStringLiteral("%1 files extracted of %2").arg(extracted).arg(disc.fileCount));
     check(progressMoved, QStringLiteral("the progress dialog moved"));
@@ -112,7 +112,7 @@ int runExtractSelfTest(QTextStream& out, const QString& imagePath) {
     chooseImage();
     button->click();
     const QString firstText = firstLineShown();
-    check(window.controlValue(dataKey) == filesFolder && firstText == alreadyExtractedLine(),
+    check(window.session().value(dataKey) == filesFolder && firstText == alreadyExtractedLine(),
           QStringLiteral("a second extraction offers the first: \"%1\"").arg(firstText));
 
     QDir(destination).removeRecursively();
@@ -123,7 +123,7 @@ int runExtractSelfTest(QTextStream& out, const QString& imagePath) {
     check(progressMoved, QStringLiteral("the cancel landed during the extraction"));
     check(!QFileInfo::exists(destination) && !QFileInfo::exists(workingFolder),
           QStringLiteral("a cancel leaves neither the folder nor the working folder"));
-    check(window.controlValue(dataKey) == imagePath,
+    check(window.session().value(dataKey) == imagePath,
           QStringLiteral("a cancel leaves the field on the image"));
 
     QDir(destination).removeRecursively();

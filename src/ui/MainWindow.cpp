@@ -67,15 +67,14 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
 
     // Rows register as their pages are built, so this order is also the order of saving.
     tabs = new QTabWidget;
-    tabs->addTab(namedPage(new DisplayPage(*this), "displayPage"), tr("Display"));
-    tabs->addTab(namedPage(new AudioPage(*this), "audioPage"), tr("Audio"));
+    tabs->addTab(namedPage(new DisplayPage(settings), "displayPage"), tr("Display"));
+    tabs->addTab(namedPage(new AudioPage(settings), "audioPage"), tr("Audio"));
     auto* controls = new QTabWidget;
     controls->setObjectName(QStringLiteral("controlsTabs"));
-    keyboardPage = new KeyboardPage(*this);
-    controls->addTab(namedPage(keyboardPage, "keyboardPage"), tr("Keyboard"));
-    controls->addTab(namedPage(new ControllerPage(*this), "controllerPage"), tr("Controller"));
+    controls->addTab(namedPage(new KeyboardPage(settings), "keyboardPage"), tr("Keyboard"));
+    controls->addTab(namedPage(new ControllerPage(settings), "controllerPage"), tr("Controller"));
     tabs->addTab(controls, tr("Controls"));
-    gamePage = new GamePage(*this);
+    gamePage = new GamePage(settings);
     tabs->addTab(namedPage(gamePage, "gamePage"), tr("Game"));
     layout->addWidget(tabs, 1);
 
@@ -100,10 +99,11 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
     buttons->addWidget(saveButton);
     layout->addLayout(buttons);
 
-    connect(saveButton, &QPushButton::clicked, this, &MainWindow::onSave);
+    connect(saveButton, &QPushButton::clicked, this, [this] { save(); });
     connect(revertButton, &QPushButton::clicked, this, &MainWindow::onRevert);
     connect(resetButton, &QPushButton::clicked, this, &MainWindow::onResetAll);
     connect(playButton, &QPushButton::clicked, this, &MainWindow::onPlay);
+    connect(&settings, &SettingsSession::dirtyChanged, this, &MainWindow::showDirty);
 
     setCentralWidget(central);
 
@@ -136,14 +136,8 @@ void MainWindow::restoreWindowGeometry() {
         fittedFrame = QMargins();
 }
 
-void MainWindow::markDirty() {
-    setDirty(true);
-}
-
-void MainWindow::setDirty(bool on) {
-    dirty = on;
-    setWindowTitle(on ? tr("Pelltide Settings (unsaved changes)") : tr("Pelltide Settings"));
-    saveButton->setEnabled(true);
+void MainWindow::showDirty(bool dirty) {
+    setWindowTitle(dirty ? tr("Pelltide Settings (unsaved changes)") : tr("Pelltide Settings"));
 }
 
 void MainWindow::setStatus(const QString& text) {

@@ -197,10 +197,10 @@ void ControllerPage::followVisibility() {
 // the player's other choices.
 void ControllerPage::reset() {
     for (const Binding& binding : controllerBindings())
-        host.setControlValue(binding.key, binding.defaultValue);
+        host.setValue(binding.key, binding.defaultValue);
     for (const Setting& setting : inputSettings()) {
         if (setting.key.startsWith(padSettingPrefix))
-            host.setControlValue(setting.key, setting.defaultValue);
+            host.setValue(setting.key, setting.defaultValue);
     }
     host.markDirty();
 }

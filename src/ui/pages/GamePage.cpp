@@ -37,9 +37,9 @@ GamePage::GamePage(PageHost& host) : languageRow(nullptr) {
     addFieldRow(makeTopNote(
         tr("The menu opens as soon as the game starts. F1 opens and closes it while you play.")));
 
-    advancedSection = new AdvancedSection(host);
-    addWideRow(advancedSection);
+    addWideRow(new AdvancedSection(host));
     addStretch();
+    host.whenValuesShown(this, [this] { refresh(); });
     // The window is sized to its pages once, before any file is loaded. Sized with the status
     // lines filled in and the extract row showing, it has room for whatever a file turns out
     // to name, and the page does not scroll; loading hides the row again unless it is needed.

@@ -4,7 +4,6 @@
 
 #include <QCoreApplication>
 
-class AdvancedSection;
 class GameFilesPanel;
 class PageHost;
 class LanguageRow;
@@ -18,15 +17,14 @@ class GamePage : public SettingsPage {
 public:
     explicit GamePage(PageHost& host);
 
-    // After the controls were filled: what the data row names now, and the packs on disk.
-    void refresh();
     void refreshTexturePacks();
     void cancelExtraction();
-    AdvancedSection* advanced() const { return advancedSection; }
 
 private:
+    // After the controls were filled: what the data row names now, and the packs on disk.
+    void refresh();
+
     GameFilesPanel* filesPanel;
     TexturePackSection* texturePacks;
     LanguageRow* languageRow;
-    AdvancedSection* advancedSection;
 };

@@ -70,6 +70,7 @@ KeyboardPage::KeyboardPage(PageHost& host) : host(host) {
     QPushButton* resetButton = addResetButton(*this, tr("Reset Keyboard"));
     resetButton->setObjectName(QStringLiteral("resetKeyboard"));
     connect(resetButton, &QPushButton::clicked, this, &KeyboardPage::reset);
+    host.whenValuesShown(this, [this] { checkDuplicateBindings(); });
 }
 
 // A key is captured rather than picked from a list: the player presses it, and the button
@@ -88,9 +89,8 @@ KeyCaptureButton* KeyboardPage::makeCaptureButton(const Binding& binding) {
 
 void KeyboardPage::reset() {
     for (const Binding& binding : keyboardBindings())
-        host.setControlValue(binding.key, binding.defaultValue);
-    host.setControlValue(QStringLiteral("keyboard"),
-                         findSetting(QStringLiteral("keyboard")).defaultValue);
+        host.setValue(binding.key, binding.defaultValue);
+    host.setValue(QStringLiteral("keyboard"), findSetting(QStringLiteral("keyboard")).defaultValue);
     checkDuplicateBindings();
     host.markDirty();
 }

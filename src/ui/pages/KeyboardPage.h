@@ -18,10 +18,10 @@ class KeyboardPage : public SettingsPage {
 public:
     explicit KeyboardPage(PageHost& host);
 
+private:
     // Marks the buttons of keys used twice and names those keys under the groups.
     void checkDuplicateBindings();
 
-private:
     KeyCaptureButton* makeCaptureButton(const Binding& binding);
     void reset();
 

@@ -120,7 +120,7 @@ void ExtractionFlowTest::openWindow(const QString& image) {
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
     dataLineEdit(*window)->setText(image);
-    window->setDirty(false);
+    window->session().setDirty(false);
     QVERIFY(!extractRowOf(*window)->isHidden());
 }
 
@@ -167,7 +167,7 @@ void ExtractionFlowTest::extractsIntoTheDefaultFolder() {
                  "change is kept when you save.");
     QCOMPARE(answerer.icons[1], QMessageBox::Information);
 
-    QCOMPARE(window->controlValue(QStringLiteral("data")), extractedTo());
+    QCOMPARE(window->session().value(QStringLiteral("data")), extractedTo());
     QCOMPARE(dataStatusLabel(*window)->text(), "✓ Pelltide (USA), from an extracted disc.");
     QVERIFY(extractRowOf(*window)->isHidden());
     QVERIFY(extractButtonOf(*window)->isEnabled());
@@ -198,7 +198,7 @@ void ExtractionFlowTest::showsTheProgressInMegabytes() {
         QStringLiteral("^Extracting the game's files…( \\d+ of \\d+ MB)?$"));
     for (const QString& text : std::as_const(answerer.progressLabels))
         QVERIFY2(label.match(text).hasMatch(), qPrintable(text));
-    QCOMPARE(window->controlValue(QStringLiteral("data")), extractedTo());
+    QCOMPARE(window->session().value(QStringLiteral("data")), extractedTo());
 }
 
 void ExtractionFlowTest::offersAnEarlierExtraction() {
@@ -221,7 +221,7 @@ void ExtractionFlowTest::offersAnEarlierExtraction() {
     QCOMPARE(answerer.icons[0], QMessageBox::Question);
     QCOMPARE(defaultButton, "Use It");
     QCOMPARE(answerer.progressDialogsSeen, 0);
-    QCOMPARE(window->controlValue(QStringLiteral("data")), extractedTo());
+    QCOMPARE(window->session().value(QStringLiteral("data")), extractedTo());
 }
 
 void ExtractionFlowTest::choosesAnotherFolderWhenTheDefaultIsTaken() {
@@ -261,7 +261,7 @@ void ExtractionFlowTest::choosesAnotherFolderWhenTheDefaultIsTaken() {
     QCOMPARE(mode, QFileDialog::Directory);
     const QString chosen = elsewhere.filePath(QStringLiteral("Z7WE01"));
     QVERIFY(answerer.messages[1].contains("\n\n" + QDir::toNativeSeparators(chosen) + "\n\n"));
-    QCOMPARE(window->controlValue(QStringLiteral("data")), chosen + QStringLiteral("/files"));
+    QCOMPARE(window->session().value(QStringLiteral("data")), chosen + QStringLiteral("/files"));
     QVERIFY(QFileInfo::exists(chosen + QStringLiteral("/files/common.ini")));
     QCOMPARE(QDir(destination).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
              QStringList{"notes.txt"});
@@ -279,7 +279,7 @@ void ExtractionFlowTest::choosingAnotherFolderCanBeCancelled() {
     QCOMPARE(answerer.fileDialogTitles.size(), 1);
     QCOMPARE(answerer.progressDialogsSeen, 0);
     QVERIFY(!QFileInfo::exists(destination));
-    QCOMPARE(window->controlValue(QStringLiteral("data")), testData + "/z7we.iso");
+    QCOMPARE(window->session().value(QStringLiteral("data")), testData + "/z7we.iso");
 }
 
 void ExtractionFlowTest::cancellingTheQuestionExtractsNothing() {
@@ -291,7 +291,7 @@ void ExtractionFlowTest::cancellingTheQuestionExtractsNothing() {
     QCOMPARE(answerer.messages.size(), 1);
     QCOMPARE(answerer.progressDialogsSeen, 0);
     QVERIFY(!QFileInfo::exists(destination));
-    QCOMPARE(window->controlValue(QStringLiteral("data")), testData + "/z7we.iso");
+    QCOMPARE(window->session().value(QStringLiteral("data")), testData + "/z7we.iso");
     QCOMPARE(window->windowTitle(), "Pelltide Settings");
 }
 
@@ -323,7 +323,7 @@ void ExtractionFlowTest::aFailedExtractionSaysWhy() {
                  expected);
     QCOMPARE(answerer.icons[1], QMessageBox::Critical);
     QVERIFY(!QFileInfo::exists(destination));
-    QCOMPARE(window->controlValue(QStringLiteral("data")), image);
+    QCOMPARE(window->session().value(QStringLiteral("data")), image);
     QVERIFY(extractButtonOf(*window)->isEnabled());
 }
 
@@ -381,7 +381,7 @@ void ExtractionFlowTest::cancelStopsTheExtraction() {
     QCOMPARE(answerer.progressDialogsSeen, 1);
     QVERIFY(!QFileInfo::exists(destination));
     QVERIFY(!QFileInfo::exists(workingFolderOf(destination)));
-    QCOMPARE(window->controlValue(QStringLiteral("data")), image);
+    QCOMPARE(window->session().value(QStringLiteral("data")), image);
     QVERIFY(!extractRowOf(*window)->isHidden());
     QVERIFY(extractButtonOf(*window)->isEnabled());
     QCOMPARE(window->windowTitle(), "Pelltide Settings");

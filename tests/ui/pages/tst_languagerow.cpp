@@ -112,13 +112,13 @@ void LanguageRowTest::keepsAValueTheCopyCannotUse() {
     QTemporaryDir folder;
     MainWindow window;
     window.loadFile(folder.filePath(QStringLiteral("pelltide.ini")));
-    QVERIFY(window.setControlValue(QStringLiteral("language"), QStringLiteral("japanese")));
+    QVERIFY(window.session().setValue(QStringLiteral("language"), QStringLiteral("japanese")));
     dataLineEdit(window)->setText(testData + QStringLiteral("/z7wp-nkit.gcz"));
 
     QComboBox* combo = languageComboOf(window);
     QVERIFY(!japaneseItemEnabled(combo));
     QCOMPARE(combo->currentData().toString(), "japanese");
-    QCOMPARE(window.controlValue(QStringLiteral("language")), "japanese");
+    QCOMPARE(window.session().value(QStringLiteral("language")), "japanese");
 
     // Back to no copy at all: Japanese can be chosen again.
     dataLineEdit(window)->setText(folder.filePath(QStringLiteral("gone.iso")));

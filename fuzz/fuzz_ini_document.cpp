@@ -119,7 +119,7 @@ void runEdit(Script& script, IniDocument& document) {
         (void)document.switchedOffValue(key);
         break;
     default:
-        (void)document.insertionIndex(pick(script, sections).toLower());
+        (void)IniDocumentLines::insertionIndex(document, pick(script, sections).toLower());
         break;
     }
 }

@@ -8,6 +8,7 @@ class GamePage;
 class QLabel;
 class QPushButton;
 class QTabWidget;
+class WindowFitting;
 
 // The editor's only window: the pages of setting rows over one pelltide.ini, the bottom
 // buttons, the status line and the questions they lead to, and Play. The pages register their
@@ -34,8 +35,6 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
-    void showEvent(QShowEvent* event) override;
-    void moveEvent(QMoveEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
 
@@ -56,13 +55,6 @@ private:
     // window open, or the save they asked for did not happen.
     bool mayClose();
 
-    // Fitting the screen
-    void fitHeightToContent();
-    QRect availableArea() const;
-    // The window system's frame around the window: known once shown, estimated before.
-    QMargins frameAllowance() const;
-    void refitToFrame();
-
     // Launching the game
     void updatePlayButton();
 
@@ -74,10 +66,8 @@ private:
     QPushButton* playButton = nullptr;
     QLabel* statusLabel = nullptr;
     QString statusText;
+    WindowFitting* fitting = nullptr;
     bool geometryRestored = false;
-    bool sizeFromSettings = false;
-    QMargins fittedFrame;
     bool askBeforeClosing = true;
-    bool fitting = false;
     int resizes = 0;
 };

@@ -23,7 +23,8 @@ namespace {
 // that the check holds in every language ("This disc has already been extracted to:").
 QString alreadyExtractedLine() {
     return QCoreApplication::translate(
-               "MainWindow", "This disc has already been extracted to:\n\n%1\n\nUse that folder?")
+               "ExtractionFlow",
+               "This disc has already been extracted to:\n\n%1\n\nUse that folder?")
         .section(QLatin1Char('\n'), 0, 0);
 }
 

@@ -53,7 +53,7 @@ void alignGroupLabels(const QHash<QString, QFormLayout*>& formsByGroup) {
 } // namespace
 
 QString bindingAccessibleName(const Binding& binding) {
-    return QCoreApplication::translate("MainWindow", "%1, %2",
+    return QCoreApplication::translate("BindingWidgets", "%1, %2",
                                        "controller group, then the button in it")
         .arg(groupTitle(binding.group), directionLabel(binding.label));
 }

@@ -107,7 +107,7 @@ void selectChoiceValue(QComboBox* combo, const QString& text) {
         while (index > 0 && combo->itemData(index - 1, staysLastRole).toBool())
             --index;
         combo->insertItem(
-            index, QCoreApplication::translate("MainWindow", "%1 (from the file)").arg(text), text);
+            index, QCoreApplication::translate("RowWidgets", "%1 (from the file)").arg(text), text);
     }
     combo->setCurrentIndex(index);
 }

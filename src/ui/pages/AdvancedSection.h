@@ -12,7 +12,7 @@ class QTableWidget;
 // Everything else the file says, behind a toggle at the end of the Game tab: one table row per
 // key no control owns, so that editing the file here loses nothing.
 class AdvancedSection : public QWidget, public DocumentSection {
-    Q_DECLARE_TR_FUNCTIONS(MainWindow)
+    Q_DECLARE_TR_FUNCTIONS(AdvancedSection)
 
 public:
     explicit AdvancedSection(PageHost& host);

@@ -46,22 +46,22 @@ const QString padSettingPrefix = QStringLiteral("pad_");
 Setting controllerPageNote() {
     Setting note;
     note.key = QStringLiteral("pad_a");
-    note.label = QCoreApplication::translate("MainWindow", "Controller");
+    note.label = QCoreApplication::translate("ControllerPage", "Controller");
     note.help = QCoreApplication::translate(
-        "MainWindow", "Choose which button on your controller each GameCube button should come "
-                      "from.");
+        "ControllerPage", "Choose which button on your controller each GameCube button should come "
+                          "from.");
     note.doc = QCoreApplication::translate(
-        "MainWindow", "The names are SDL's, and they are positions on SDL's idea of a\n"
-                      "controller rather than whatever your own controller prints on itself:\n"
-                      "`a` is the bottom face button on every pad, wherever its label sits.\n\n"
-                      "Press… beside a drop-down takes the button from your own controller:\n"
-                      "click it, then press the button within five seconds, and SDL's name\n"
-                      "for it is chosen. Escape or a click elsewhere cancels.\n\n"
-                      "The drawing shows what the game will see of the controller you last\n"
-                      "used, with the settings on this page as they stand: a stick inside\n"
-                      "the dead zone stays grey, a trigger counts as pressed past its line,\n"
-                      "and each GameCube button lights up while the button bound to it is\n"
-                      "held.");
+        "ControllerPage", "The names are SDL's, and they are positions on SDL's idea of a\n"
+                          "controller rather than whatever your own controller prints on itself:\n"
+                          "`a` is the bottom face button on every pad, wherever its label sits.\n\n"
+                          "Press… beside a drop-down takes the button from your own controller:\n"
+                          "click it, then press the button within five seconds, and SDL's name\n"
+                          "for it is chosen. Escape or a click elsewhere cancels.\n\n"
+                          "The drawing shows what the game will see of the controller you last\n"
+                          "used, with the settings on this page as they stand: a stick inside\n"
+                          "the dead zone stays grey, a trigger counts as pressed past its line,\n"
+                          "and each GameCube button lights up while the button bound to it is\n"
+                          "held.");
     return note;
 }
 

@@ -33,10 +33,10 @@ void decorateBackendItems(QComboBox* combo) {
         if (!value.isEmpty() && !offered.contains(value)) {
             combo->setItemData(i, 0, Qt::UserRole - 1);
             combo->setItemText(
-                i, QCoreApplication::translate("MainWindow", "%1 (not on this computer)")
+                i, QCoreApplication::translate("DisplayPage", "%1 (not on this computer)")
                        .arg(combo->itemText(i)));
         } else if (isOpenGlBackend(value)) {
-            combo->setItemText(i, QCoreApplication::translate("MainWindow", "%1 (experimental)")
+            combo->setItemText(i, QCoreApplication::translate("DisplayPage", "%1 (experimental)")
                                       .arg(combo->itemText(i)));
         }
     }

@@ -12,7 +12,7 @@ class TexturePackSection;
 // The Game tab: the game's files, texture packs, the game's options, and the Advanced table
 // of every key no control owns.
 class GamePage : public SettingsPage {
-    Q_DECLARE_TR_FUNCTIONS(MainWindow)
+    Q_DECLARE_TR_FUNCTIONS(GamePage)
 
 public:
     explicit GamePage(PageHost& host);

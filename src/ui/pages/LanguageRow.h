@@ -12,7 +12,7 @@ class SettingsPage;
 // setting, and only the Japanese one has Japanese text, so what can be chosen follows the
 // release the game will use.
 class LanguageRow : public QObject {
-    Q_DECLARE_TR_FUNCTIONS(MainWindow)
+    Q_DECLARE_TR_FUNCTIONS(LanguageRow)
 
 public:
     LanguageRow(SettingBinder& binder, SettingsPage& page);

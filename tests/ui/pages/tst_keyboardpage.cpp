@@ -31,13 +31,12 @@ public:
             if (text == QLatin1String("Control stick") && comment.isEmpty())
                 return QStringLiteral("Steuerstick");
         }
-        if (qstrcmp(context, "MainWindow") == 0) {
-            if (text == QLatin1String("Click, then press the key for %1."))
-                return QStringLiteral("Klicken, dann die Taste für %1 drücken.");
-            if (text == QLatin1String("%1, %2") &&
-                comment == QLatin1String("controller group, then the button in it"))
-                return QStringLiteral("%2 (%1)");
-        }
+        if (qstrcmp(context, "KeyboardPage") == 0 &&
+            text == QLatin1String("Click, then press the key for %1."))
+            return QStringLiteral("Klicken, dann die Taste für %1 drücken.");
+        if (qstrcmp(context, "BindingWidgets") == 0 && text == QLatin1String("%1, %2") &&
+            comment == QLatin1String("controller group, then the button in it"))
+            return QStringLiteral("%2 (%1)");
         return {};
     }
 };

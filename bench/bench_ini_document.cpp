@@ -5,6 +5,7 @@
 
 #include "MedianRun.h"
 #include "settings/IniDocument.h"
+#include "settings/IniDocumentLines.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -59,7 +60,7 @@ struct Edit {
 QList<Edit> editsFor(const IniDocument& document) {
     QList<Edit> edits;
     QList<Edit> switchedOff;
-    const QList<IniLine>& lines = document.lines();
+    const QList<IniLine>& lines = IniDocumentLines::of(document);
     for (int step = 0; step < 20; ++step) {
         qsizetype active = step * lines.size() / 21;
         while (!lines[active].isKey || lines[active].switchedOff)

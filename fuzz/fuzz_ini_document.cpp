@@ -5,6 +5,7 @@
 // the rest, from the start, is the file.
 
 #include "settings/IniDocument.h"
+#include "settings/IniDocumentLines.h"
 #include "settings/IniKeySyntax.h"
 
 #include <QByteArrayView>
@@ -56,7 +57,7 @@ QString pick(Script& script, const QStringList& from) {
 
 // Keys as the document holds them and as callers spell them.
 QString pickKey(Script& script, const IniDocument& document) {
-    const QList<IniLine>& lines = document.lines();
+    const QList<IniLine>& lines = IniDocumentLines::of(document);
     if (!lines.isEmpty() && script.next() % 2) {
         const IniLine& line = lines.at(script.next() % lines.size());
         // A canonical key may not be a key as written ("9X" from "PELLTIDE_9X"), and
@@ -74,7 +75,7 @@ QString pickValue(Script& script, const IniDocument& document) {
     case 1:
         return script.text();
     default: {
-        const QList<IniLine>& lines = document.lines();
+        const QList<IniLine>& lines = IniDocumentLines::of(document);
         return lines.isEmpty() ? QString() : lines.at(script.next() % lines.size()).readValue;
     }
     }
@@ -118,7 +119,7 @@ void runEdit(Script& script, IniDocument& document) {
         (void)document.switchedOffValue(key);
         break;
     default:
-        (void)document.insertionIndex(pick(script, sections).toLower());
+        (void)IniDocumentLines::insertionIndex(document, pick(script, sections).toLower());
         break;
     }
 }
@@ -134,7 +135,7 @@ void requireLineBytes(const IniDocument& document, const QByteArray& file,
         require(rest.startsWith(byteOrderMark), "byte-order mark kept");
         rest = rest.sliced(byteOrderMark.size());
     }
-    for (const IniLine& line : document.lines()) {
+    for (const IniLine& line : IniDocumentLines::of(document)) {
         const qsizetype feed = rest.indexOf('\n');
         const QByteArrayView piece = feed < 0 ? rest : rest.first(feed + 1);
         const bool untouched = line.readOffset >= 0 && line.text == line.readText;
@@ -151,7 +152,7 @@ void requireLineBytes(const IniDocument& document, const QByteArray& file,
 // a line feed when no line has one (the ending lines added to such a document get).
 QString sharedEnding(const IniDocument& document) {
     QString shared;
-    for (const IniLine& line : document.lines()) {
+    for (const IniLine& line : IniDocumentLines::of(document)) {
         if (line.ending.isEmpty())
             continue;
         if (!shared.isEmpty() && shared != line.ending)
@@ -164,7 +165,7 @@ QString sharedEnding(const IniDocument& document) {
 // Every active key line with its value, in file order.
 QList<QPair<QString, QString>> activeValues(const IniDocument& document) {
     QList<QPair<QString, QString>> values;
-    for (const IniLine& line : document.lines()) {
+    for (const IniLine& line : IniDocumentLines::of(document)) {
         if (line.isKey && !line.switchedOff)
             values.append({line.key, line.value});
     }
@@ -184,7 +185,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     document.parse(file);
     // Lines are decoded one by one, yet must read as the whole file decoded at once.
     QString joined;
-    for (const IniLine& line : document.lines())
+    for (const IniLine& line : IniDocumentLines::of(document))
         joined += line.text + line.ending;
     require(joined == QString::fromUtf8(file), "lines read as the whole file");
     require(document.toBytes() == file, "round trip");

@@ -2,6 +2,53 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de" sourcelanguage="en">
 <context>
+    <name>AdvancedSection</name>
+    <message>
+        <source>Advanced</source>
+        <translation>Erweitert</translation>
+    </message>
+    <message>
+        <source>Everything else the file says, so editing it here loses nothing. A row that is switched off in the file starts empty; give it a value and saving turns it on, clear the value and saving comments it out again.</source>
+        <translation>Alles Weitere aus der Datei, damit beim Bearbeiten hier nichts verloren geht. Eine in der Datei deaktivierte Zeile ist zunächst leer: Geben Sie ihr einen Wert, wird sie beim Speichern aktiviert; leeren Sie den Wert, wird sie beim Speichern wieder auskommentiert.</translation>
+    </message>
+    <message>
+        <source>Setting</source>
+        <translation>Einstellung</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Wert</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Hinzufügen</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Entfernen</translation>
+    </message>
+    <message>
+        <source>new</source>
+        <translation>neu</translation>
+    </message>
+    <message>
+        <source>on</source>
+        <translation>aktiv</translation>
+    </message>
+    <message>
+        <source>off</source>
+        <translation>inaktiv</translation>
+    </message>
+    <message>
+        <source>off (suggests %1)</source>
+        <translation>inaktiv (Vorschlag: %1)</translation>
+    </message>
+</context>
+<context>
     <name>AppPaths</name>
     <message>
         <source>%1 is not executable.</source>
@@ -10,6 +57,143 @@
     <message>
         <source>%1 is not in %2.</source>
         <translation>%1 befindet sich nicht in %2.</translation>
+    </message>
+</context>
+<context>
+    <name>AspectControl</name>
+    <message>
+        <source>Match the window</source>
+        <translation>Wie das Fenster</translation>
+    </message>
+    <message>
+        <source>Custom…</source>
+        <translation>Benutzerdefiniert…</translation>
+    </message>
+    <message>
+        <source>width : height</source>
+        <translation>Breite : Höhe</translation>
+    </message>
+</context>
+<context>
+    <name>AudioPage</name>
+    <message>
+        <source>Music, effects and commentary volumes are the game&apos;s own settings, and live in its options screen rather than here.</source>
+        <translation>Die Lautstärke von Musik, Effekten und Kommentar ist eine Einstellung des Spiels selbst und befindet sich in dessen Optionsmenü, nicht hier.</translation>
+    </message>
+    <message>
+        <source>Troubleshooting</source>
+        <translation>Fehlerbehebung</translation>
+    </message>
+</context>
+<context>
+    <name>BindingWidgets</name>
+    <message>
+        <source>%1, %2</source>
+        <comment>controller group, then the button in it</comment>
+        <translation>%1, %2</translation>
+    </message>
+</context>
+<context>
+    <name>ControllerPage</name>
+    <message>
+        <source>Controller</source>
+        <translation>Controller</translation>
+    </message>
+    <message>
+        <source>Choose which button on your controller each GameCube button should come from.</source>
+        <translation>Wählen Sie für jede GameCube-Taste, welche Taste Ihres Controllers sie auslösen soll.</translation>
+    </message>
+    <message>
+        <source>The names are SDL&apos;s, and they are positions on SDL&apos;s idea of a
+controller rather than whatever your own controller prints on itself:
+`a` is the bottom face button on every pad, wherever its label sits.
+
+Press… beside a drop-down takes the button from your own controller:
+click it, then press the button within five seconds, and SDL&apos;s name
+for it is chosen. Escape or a click elsewhere cancels.
+
+The drawing shows what the game will see of the controller you last
+used, with the settings on this page as they stand: a stick inside
+the dead zone stays grey, a trigger counts as pressed past its line,
+and each GameCube button lights up while the button bound to it is
+held.</source>
+        <translation>Die Namen stammen von SDL und bezeichnen Positionen auf SDLs Modell
+eines Controllers, nicht die Aufdrucke Ihres eigenen Controllers: `a`
+ist auf jedem Controller die untere Aktionstaste, egal wie sie beschriftet ist.
+
+„Drücken…“ neben einer Auswahlliste übernimmt die Taste von Ihrem
+eigenen Controller: Klicken Sie darauf und drücken Sie innerhalb von
+fünf Sekunden die gewünschte Taste, dann wird SDLs Name dafür gewählt.
+Esc oder ein Klick an eine andere Stelle bricht ab.
+
+Die Zeichnung zeigt, was das Spiel vom zuletzt benutzten Controller
+sieht, mit den Einstellungen dieser Seite, wie sie gerade stehen: Ein
+Stick innerhalb der Totzone bleibt grau, ein Trigger zählt ab seiner
+Markierung als gedrückt, und jede GameCube-Taste leuchtet, solange die
+ihr zugewiesene Taste gehalten wird.</translation>
+    </message>
+    <message>
+        <source>Buttons</source>
+        <translation>Tasten</translation>
+    </message>
+    <message>
+        <source>Sticks and triggers</source>
+        <translation>Sticks und Trigger</translation>
+    </message>
+    <message>
+        <source>Reset Controller</source>
+        <translation>Controller zurücksetzen</translation>
+    </message>
+</context>
+<context>
+    <name>DataPathControl</name>
+    <message>
+        <source>Found automatically</source>
+        <translation>Automatisch erkannt</translation>
+    </message>
+    <message>
+        <source>Disc Image…</source>
+        <translation>Disc-Image…</translation>
+    </message>
+    <message>
+        <source>Play straight from your disc image.</source>
+        <translation>Direkt von Ihrem Disc-Image spielen.</translation>
+    </message>
+    <message>
+        <source>Folder…</source>
+        <translation>Ordner…</translation>
+    </message>
+    <message>
+        <source>Use a folder of files already extracted from the disc.</source>
+        <translation>Einen Ordner mit bereits von der Disc extrahierten Dateien verwenden.</translation>
+    </message>
+    <message>
+        <source>GameCube disc images (%1)</source>
+        <translation>GameCube-Disc-Images (%1)</translation>
+    </message>
+    <message>
+        <source>ISO or GCM image, NKit included (*.iso *.gcm)</source>
+        <translation>ISO- oder GCM-Image, auch NKit (*.iso *.gcm)</translation>
+    </message>
+    <message>
+        <source>Compressed ISO (*.ciso)</source>
+        <translation>Komprimiertes ISO (*.ciso)</translation>
+    </message>
+    <message>
+        <source>Dolphin GCZ (*.gcz)</source>
+        <translation>Dolphin GCZ (*.gcz)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>Choose your Pelltide disc image</source>
+        <translation>Pelltide-Disc-Image auswählen</translation>
+    </message>
+    <message>
+        <source>Choose the folder holding the game&apos;s files</source>
+        <translation>Ordner mit den Spieldateien auswählen</translation>
     </message>
 </context>
 <context>
@@ -176,6 +360,204 @@ Die PSP nutzt ein anderes Format mit derselben Kennung aus vier Buchstaben. Konv
         <source>That image has a path too long to be this game&apos;s disc.</source>
         <translation>Das Image enthält einen Pfad, der zu lang für die Disc dieses Spiels ist.</translation>
     </message>
+    <message>
+        <source>Brindlecup (Europe)</source>
+        <translation>Brindlecup (Europa)</translation>
+    </message>
+    <message>
+        <source>Pelltide (Japan)</source>
+        <translation>Pelltide (Japan)</translation>
+    </message>
+    <message>
+        <source>Pelltide (USA)</source>
+        <translation>Pelltide (USA)</translation>
+    </message>
+</context>
+<context>
+    <name>DisplayPage</name>
+    <message>
+        <source>%1 (not on this computer)</source>
+        <translation>%1 (nicht auf diesem Computer)</translation>
+    </message>
+    <message>
+        <source>%1 (experimental)</source>
+        <translation>%1 (experimentell)</translation>
+    </message>
+    <message>
+        <source>Resolution and quality</source>
+        <translation>Auflösung und Qualität</translation>
+    </message>
+    <message>
+        <source>Frame pacing</source>
+        <translation>Bildrate</translation>
+    </message>
+    <message>
+        <source>Window</source>
+        <translation>Fenster</translation>
+    </message>
+</context>
+<context>
+    <name>ExtractionFlow</name>
+    <message>
+        <source>This disc has already been extracted to:
+
+%1
+
+Use that folder?</source>
+        <translation>Diese Disc wurde bereits extrahiert nach:
+
+%1
+
+Diesen Ordner verwenden?</translation>
+    </message>
+    <message>
+        <source>Extracting the game&apos;s files… %1 of %2 MB</source>
+        <translation>Spieldateien werden extrahiert… %1 von %2 MB</translation>
+    </message>
+    <message>
+        <source>Extract Files</source>
+        <translation>Dateien extrahieren</translation>
+    </message>
+    <message>
+        <source>Extracting the game&apos;s files…</source>
+        <translation>Spieldateien werden extrahiert…</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>The game&apos;s files could not be extracted, and nothing was left behind.
+
+%1</source>
+        <translation>Die Spieldateien konnten nicht extrahiert werden. Es ist nichts davon zurückgeblieben.
+
+%1</translation>
+    </message>
+    <message>
+        <source>The game&apos;s files are in:
+
+%1
+
+The game now uses that folder, so the image can be moved or deleted. The change is kept when you save.</source>
+        <translation>Die Spieldateien befinden sich in:
+
+%1
+
+Das Spiel verwendet jetzt diesen Ordner, das Image kann also verschoben oder gelöscht werden. Die Änderung wird beim Speichern übernommen.</translation>
+    </message>
+    <message>
+        <source>Use It</source>
+        <translation>Verwenden</translation>
+    </message>
+    <message>
+        <source>%1 already exists, and it is not an extraction of this disc. Extracting only ever makes a new folder, so choose another place.</source>
+        <translation>%1 existiert bereits und enthält keine extrahierte Kopie dieser Disc. Beim Extrahieren wird immer ein neuer Ordner angelegt, wählen Sie daher einen anderen Ort.</translation>
+    </message>
+    <message>
+        <source>Copy the game&apos;s files out of the disc image into this folder?
+
+%1
+
+They take %2 MB. The image itself is not changed.</source>
+        <translation>Die Spieldateien aus dem Disc-Image in diesen Ordner kopieren?
+
+%1
+
+Sie belegen %2 MB. Das Image selbst wird nicht verändert.</translation>
+    </message>
+    <message>
+        <source>Extract</source>
+        <translation>Extrahieren</translation>
+    </message>
+    <message>
+        <source>Choose Another Folder…</source>
+        <translation>Anderen Ordner wählen…</translation>
+    </message>
+    <message>
+        <source>Choose where to put the game&apos;s files</source>
+        <translation>Speicherort für die Spieldateien wählen</translation>
+    </message>
+</context>
+<context>
+    <name>FolderSwitch</name>
+    <message>
+        <source>Open Folder</source>
+        <translation>Ordner öffnen</translation>
+    </message>
+</context>
+<context>
+    <name>FrameRateControl</name>
+    <message>
+        <source>Follow my display</source>
+        <translation>Wie der Bildschirm</translation>
+    </message>
+    <message>
+        <source> Hz</source>
+        <translation> Hz</translation>
+    </message>
+    <message>
+        <source>No limit</source>
+        <translation>Unbegrenzt</translation>
+    </message>
+</context>
+<context>
+    <name>GameFilesPanel</name>
+    <message>
+        <source>Extract Files…</source>
+        <translation>Dateien extrahieren…</translation>
+    </message>
+    <message>
+        <source>Optional. The game plays from the image as it is; extracting copies its files into a folder, so the image can be put away.</source>
+        <translation>Optional. Das Spiel läuft direkt vom Image. Extrahieren kopiert seine Dateien in einen Ordner, danach wird das Image nicht mehr gebraucht.</translation>
+    </message>
+    <message>
+        <source>✓ %1, from a disc image (%2).</source>
+        <translation>✓ %1, aus einem Disc-Image (%2).</translation>
+    </message>
+    <message>
+        <source>✓ This is the right folder.</source>
+        <translation>✓ Das ist der richtige Ordner.</translation>
+    </message>
+    <message>
+        <source>✓ %1, from an extracted disc.</source>
+        <translation>✓ %1, aus einer extrahierten Disc.</translation>
+    </message>
+    <message>
+        <source>✗ There is no such file or folder.</source>
+        <translation>✗ Datei oder Ordner nicht gefunden.</translation>
+    </message>
+    <message>
+        <source>✗ One level too high: the files folder inside this one is the one to choose.</source>
+        <translation>✗ Eine Ebene zu hoch: Wählen Sie den darin liegenden Ordner „files“.</translation>
+    </message>
+    <message>
+        <source>✗ No game files here. Look for the folder with common.ini in it.</source>
+        <translation>✗ Hier sind keine Spieldateien. Suchen Sie den Ordner, der common.ini enthält.</translation>
+    </message>
+    <message>
+        <source>✗ There is no game disc beside the game, and it cannot start without one. Choose your disc image.</source>
+        <translation>✗ Neben dem Spiel liegt keine Spiel-Disc, und ohne sie startet es nicht. Wählen Sie Ihr Disc-Image aus.</translation>
+    </message>
+    <message>
+        <source>The game will use %1, which is beside it.</source>
+        <translation>Das Spiel verwendet %1 aus seinem eigenen Ordner.</translation>
+    </message>
+</context>
+<context>
+    <name>GamePage</name>
+    <message>
+        <source>Game files</source>
+        <translation>Spieldateien</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Optionen</translation>
+    </message>
+    <message>
+        <source>The menu opens as soon as the game starts. F1 opens and closes it while you play.</source>
+        <translation>Das Menü öffnet sich gleich beim Spielstart. Während des Spiels öffnen und schließen Sie es mit F1.</translation>
+    </message>
 </context>
 <context>
     <name>HelpText</name>
@@ -223,347 +605,42 @@ Die PSP nutzt ein anderes Format mit derselben Kennung aus vier Buchstaben. Konv
     </message>
 </context>
 <context>
-    <name>MainWindow</name>
+    <name>KeyboardPage</name>
     <message>
-        <source>Display</source>
-        <translation>Anzeige</translation>
-    </message>
-    <message>
-        <source>Brindlecup (Europe)</source>
-        <translation>Brindlecup (Europa)</translation>
-    </message>
-    <message>
-        <source>Pelltide (Japan)</source>
-        <translation>Pelltide (Japan)</translation>
-    </message>
-    <message>
-        <source>Pelltide (USA)</source>
-        <translation>Pelltide (USA)</translation>
-    </message>
-    <message>
-        <source>Advanced</source>
-        <translation>Erweitert</translation>
-    </message>
-    <message>
-        <source>Everything else the file says, so editing it here loses nothing. A row that is switched off in the file starts empty; give it a value and saving turns it on, clear the value and saving comments it out again.</source>
-        <translation>Alles Weitere aus der Datei, damit beim Bearbeiten hier nichts verloren geht. Eine in der Datei deaktivierte Zeile ist zunächst leer: Geben Sie ihr einen Wert, wird sie beim Speichern aktiviert; leeren Sie den Wert, wird sie beim Speichern wieder auskommentiert.</translation>
-    </message>
-    <message>
-        <source>Setting</source>
-        <translation>Einstellung</translation>
-    </message>
-    <message>
-        <source>Value</source>
-        <translation>Wert</translation>
-    </message>
-    <message>
-        <source>State</source>
-        <translation>Status</translation>
-    </message>
-    <message>
-        <source>Add</source>
-        <translation>Hinzufügen</translation>
-    </message>
-    <message>
-        <source>Remove</source>
-        <translation>Entfernen</translation>
-    </message>
-    <message>
-        <source>new</source>
-        <translation>neu</translation>
-    </message>
-    <message>
-        <source>on</source>
-        <translation>aktiv</translation>
-    </message>
-    <message>
-        <source>off</source>
-        <translation>inaktiv</translation>
-    </message>
-    <message>
-        <source>off (suggests %1)</source>
-        <translation>inaktiv (Vorschlag: %1)</translation>
-    </message>
-    <message>
-        <source>Music, effects and commentary volumes are the game&apos;s own settings, and live in its options screen rather than here.</source>
-        <translation>Die Lautstärke von Musik, Effekten und Kommentar ist eine Einstellung des Spiels selbst und befindet sich in dessen Optionsmenü, nicht hier.</translation>
-    </message>
-    <message>
-        <source>Troubleshooting</source>
-        <translation>Fehlerbehebung</translation>
-    </message>
-    <message>
-        <source>%1, %2</source>
-        <comment>controller group, then the button in it</comment>
-        <translation>%1, %2</translation>
-    </message>
-    <message>
-        <source>Choose which button on your controller each GameCube button should come from.</source>
-        <translation>Wählen Sie für jede GameCube-Taste, welche Taste Ihres Controllers sie auslösen soll.</translation>
-    </message>
-    <message>
-        <source>%1 (from the file)</source>
-        <translation>%1 (aus der Datei)</translation>
-    </message>
-    <message>
-        <source>Buttons</source>
-        <translation>Tasten</translation>
-    </message>
-    <message>
-        <source>Sticks and triggers</source>
-        <translation>Sticks und Trigger</translation>
-    </message>
-    <message>
-        <source>Reset Controller</source>
-        <translation>Controller zurücksetzen</translation>
-    </message>
-    <message>
-        <source>Renders %1 rows.</source>
-        <translation>Rendert %1 Bildzeilen.</translation>
-    </message>
-    <message>
-        <source>%1 (not on this computer)</source>
-        <translation>%1 (nicht auf diesem Computer)</translation>
-    </message>
-    <message>
-        <source>%1 (experimental)</source>
-        <translation>%1 (experimentell)</translation>
-    </message>
-    <message>
-        <source>Resolution and quality</source>
-        <translation>Auflösung und Qualität</translation>
-    </message>
-    <message>
-        <source>Frame pacing</source>
-        <translation>Bildrate</translation>
-    </message>
-    <message>
-        <source>Window</source>
-        <translation>Fenster</translation>
-    </message>
-    <message>
-        <source>Automatic (Steam Deck, 1280×800)</source>
-        <translation>Automatisch (Steam Deck, 1280×800)</translation>
-    </message>
-    <message>
-        <source>Automatic (follows the window)</source>
-        <translation>Automatisch (nach Fenstergröße)</translation>
-    </message>
-    <message>
-        <source>Custom…</source>
-        <translation>Benutzerdefiniert…</translation>
-    </message>
-    <message>
-        <source>×</source>
-        <translation>×</translation>
-    </message>
-    <message>
-        <source>The height is exact. The width follows the aspect ratio.</source>
-        <translation>Die Höhe ist exakt, die Breite ergibt sich aus dem Seitenverhältnis.</translation>
-    </message>
-    <message>
-        <source>Follow my display</source>
-        <translation>Wie der Bildschirm</translation>
-    </message>
-    <message>
-        <source> Hz</source>
-        <translation> Hz</translation>
-    </message>
-    <message>
-        <source>No limit</source>
-        <translation>Unbegrenzt</translation>
-    </message>
-    <message>
-        <source>Match the window</source>
-        <translation>Wie das Fenster</translation>
-    </message>
-    <message>
-        <source>width : height</source>
-        <translation>Breite : Höhe</translation>
-    </message>
-    <message>
-        <source>Extracting the game&apos;s files… %1 of %2 MB</source>
-        <translation>Spieldateien werden extrahiert… %1 von %2 MB</translation>
-    </message>
-    <message>
-        <source>Extract Files</source>
-        <translation>Dateien extrahieren</translation>
-    </message>
-    <message>
-        <source>Extracting the game&apos;s files…</source>
-        <translation>Spieldateien werden extrahiert…</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Abbrechen</translation>
-    </message>
-    <message>
-        <source>The game&apos;s files could not be extracted, and nothing was left behind.
-
-%1</source>
-        <translation>Die Spieldateien konnten nicht extrahiert werden. Es ist nichts davon zurückgeblieben.
-
-%1</translation>
-    </message>
-    <message>
-        <source>The game&apos;s files are in:
-
-%1
-
-The game now uses that folder, so the image can be moved or deleted. The change is kept when you save.</source>
-        <translation>Die Spieldateien befinden sich in:
-
-%1
-
-Das Spiel verwendet jetzt diesen Ordner, das Image kann also verschoben oder gelöscht werden. Die Änderung wird beim Speichern übernommen.</translation>
-    </message>
-    <message>
-        <source>This disc has already been extracted to:
-
-%1
-
-Use that folder?</source>
-        <translation>Diese Disc wurde bereits extrahiert nach:
-
-%1
-
-Diesen Ordner verwenden?</translation>
-    </message>
-    <message>
-        <source>Use It</source>
-        <translation>Verwenden</translation>
-    </message>
-    <message>
-        <source>%1 already exists, and it is not an extraction of this disc. Extracting only ever makes a new folder, so choose another place.</source>
-        <translation>%1 existiert bereits und enthält keine extrahierte Kopie dieser Disc. Beim Extrahieren wird immer ein neuer Ordner angelegt, wählen Sie daher einen anderen Ort.</translation>
-    </message>
-    <message>
-        <source>Copy the game&apos;s files out of the disc image into this folder?
-
-%1
-
-They take %2 MB. The image itself is not changed.</source>
-        <translation>Die Spieldateien aus dem Disc-Image in diesen Ordner kopieren?
-
-%1
-
-Sie belegen %2 MB. Das Image selbst wird nicht verändert.</translation>
-    </message>
-    <message>
-        <source>Extract</source>
-        <translation>Extrahieren</translation>
-    </message>
-    <message>
-        <source>Choose Another Folder…</source>
-        <translation>Anderen Ordner wählen…</translation>
-    </message>
-    <message>
-        <source>Choose where to put the game&apos;s files</source>
-        <translation>Speicherort für die Spieldateien wählen</translation>
-    </message>
-    <message>
-        <source>Game files</source>
-        <translation>Spieldateien</translation>
-    </message>
-    <message>
-        <source>Options</source>
-        <translation>Optionen</translation>
-    </message>
-    <message>
-        <source>The menu opens as soon as the game starts. F1 opens and closes it while you play.</source>
-        <translation>Das Menü öffnet sich gleich beim Spielstart. Während des Spiels öffnen und schließen Sie es mit F1.</translation>
-    </message>
-    <message>
-        <source>Found automatically</source>
-        <translation>Automatisch erkannt</translation>
-    </message>
-    <message>
-        <source>Disc Image…</source>
-        <translation>Disc-Image…</translation>
-    </message>
-    <message>
-        <source>Play straight from your disc image.</source>
-        <translation>Direkt von Ihrem Disc-Image spielen.</translation>
-    </message>
-    <message>
-        <source>Folder…</source>
-        <translation>Ordner…</translation>
-    </message>
-    <message>
-        <source>Use a folder of files already extracted from the disc.</source>
-        <translation>Einen Ordner mit bereits von der Disc extrahierten Dateien verwenden.</translation>
-    </message>
-    <message>
-        <source>Extract Files…</source>
-        <translation>Dateien extrahieren…</translation>
-    </message>
-    <message>
-        <source>Optional. The game plays from the image as it is; extracting copies its files into a folder, so the image can be put away.</source>
-        <translation>Optional. Das Spiel läuft direkt vom Image. Extrahieren kopiert seine Dateien in einen Ordner, danach wird das Image nicht mehr gebraucht.</translation>
-    </message>
-    <message>
-        <source>GameCube disc images (%1)</source>
-        <translation>GameCube-Disc-Images (%1)</translation>
-    </message>
-    <message>
-        <source>ISO or GCM image, NKit included (*.iso *.gcm)</source>
-        <translation>ISO- oder GCM-Image, auch NKit (*.iso *.gcm)</translation>
-    </message>
-    <message>
-        <source>Compressed ISO (*.ciso)</source>
-        <translation>Komprimiertes ISO (*.ciso)</translation>
-    </message>
-    <message>
-        <source>Dolphin GCZ (*.gcz)</source>
-        <translation>Dolphin GCZ (*.gcz)</translation>
-    </message>
-    <message>
-        <source>All files (*)</source>
-        <translation>Alle Dateien (*)</translation>
-    </message>
-    <message>
-        <source>Choose your Pelltide disc image</source>
-        <translation>Pelltide-Disc-Image auswählen</translation>
-    </message>
-    <message>
-        <source>Choose the folder holding the game&apos;s files</source>
-        <translation>Ordner mit den Spieldateien auswählen</translation>
-    </message>
-    <message>
-        <source>✓ %1, from a disc image (%2).</source>
-        <translation>✓ %1, aus einem Disc-Image (%2).</translation>
-    </message>
-    <message>
-        <source>✓ This is the right folder.</source>
-        <translation>✓ Das ist der richtige Ordner.</translation>
-    </message>
-    <message>
-        <source>✓ %1, from an extracted disc.</source>
-        <translation>✓ %1, aus einer extrahierten Disc.</translation>
-    </message>
-    <message>
-        <source>✗ There is no such file or folder.</source>
-        <translation>✗ Datei oder Ordner nicht gefunden.</translation>
-    </message>
-    <message>
-        <source>✗ One level too high: the files folder inside this one is the one to choose.</source>
-        <translation>✗ Eine Ebene zu hoch: Wählen Sie den darin liegenden Ordner „files“.</translation>
-    </message>
-    <message>
-        <source>✗ No game files here. Look for the folder with common.ini in it.</source>
-        <translation>✗ Hier sind keine Spieldateien. Suchen Sie den Ordner, der common.ini enthält.</translation>
-    </message>
-    <message>
-        <source>✗ There is no game disc beside the game, and it cannot start without one. Choose your disc image.</source>
-        <translation>✗ Neben dem Spiel liegt keine Spiel-Disc, und ohne sie startet es nicht. Wählen Sie Ihr Disc-Image aus.</translation>
-    </message>
-    <message>
-        <source>The game will use %1, which is beside it.</source>
-        <translation>Das Spiel verwendet %1 aus seinem eigenen Ordner.</translation>
+        <source>Keyboard</source>
+        <translation>Tastatur</translation>
     </message>
     <message>
         <source>Click a binding and press the key you want. Escape cancels.</source>
         <translation>Klicken Sie auf eine Belegung und drücken Sie die gewünschte Taste. Esc bricht ab.</translation>
+    </message>
+    <message>
+        <source>Bindings are stored as SDL scancode names, which are physical key
+positions rather than letters: Z is the key left of X on every
+keyboard, whatever your layout prints on it. The key you press is
+stored by its position, so changing the keyboard layout does not move
+a binding. On a German or French keyboard a binding may therefore show
+another letter than the key you pressed; the button&apos;s tool tip then
+names the key as your layout labels it.
+
+A modifier key such as Shift, Ctrl, Alt or AltGr binds itself when
+pressed and released on its own. Keys SDL has no name for, such as
+media keys and the extra key beside the left Shift on European
+keyboards, are refused.</source>
+        <translation>Belegungen werden als SDL-Scancode-Namen gespeichert, also als
+physische Tastenpositionen, nicht als Buchstaben: Z ist auf jeder
+Tastatur die Taste links neben X, gleich was Ihr Layout darauf
+druckt. Gespeichert wird die Position der Taste, die Sie drücken;
+ein anderes Tastaturlayout verschiebt also keine Belegung. Auf einer
+deutschen oder französischen Tastatur kann eine Belegung daher einen
+anderen Buchstaben zeigen als die gedrückte Taste; der Tooltip der
+Schaltfläche nennt dann deren Beschriftung in Ihrem Layout.
+
+Eine Zusatztaste wie Umschalt, Strg, Alt oder AltGr wird selbst zur
+Belegung, wenn Sie sie allein drücken und wieder loslassen. Tasten,
+für die SDL keinen Namen hat, etwa Medientasten und die zusätzliche
+Taste neben der linken Umschalttaste europäischer Tastaturen, werden
+abgelehnt.</translation>
     </message>
     <message>
         <source>Reset Keyboard</source>
@@ -576,6 +653,36 @@ Sie belegen %2 MB. Das Image selbst wird nicht verändert.</translation>
     <message>
         <source>%1 is used by more than one control. The game takes the first one it reads, so the others will not work.</source>
         <translation>Mehrfach belegt: %1 – das Spiel verwendet jeweils die zuerst gelesene Belegung, die übrigen funktionieren nicht.</translation>
+    </message>
+</context>
+<context>
+    <name>LanguageRow</name>
+    <message>
+        <source>Read by the European and Japanese releases.</source>
+        <translation>Gilt nur für die europäische und die japanische Version.</translation>
+    </message>
+    <message>
+        <source>This copy is the European release, so this applies.</source>
+        <translation>Ihr Spiel ist die europäische Version, die Einstellung gilt also.</translation>
+    </message>
+    <message>
+        <source>This copy is the Japanese release, so this applies.</source>
+        <translation>Ihr Spiel ist die japanische Version, die Einstellung gilt also.</translation>
+    </message>
+    <message>
+        <source>This copy is the %1 release, which has one language of its own.</source>
+        <translation>Ihr Spiel ist die %1 Version, die nur eine Sprache enthält.</translation>
+    </message>
+    <message>
+        <source>American</source>
+        <translation>amerikanische</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Display</source>
+        <translation>Anzeige</translation>
     </message>
     <message>
         <source>Pelltide Settings</source>
@@ -674,125 +781,8 @@ Einträge unter „Erweitert“ bleiben unverändert, sie werden hier nicht zur�
         <translation>%1 konnte nicht gestartet werden.</translation>
     </message>
     <message>
-        <source>Read by the European and Japanese releases.</source>
-        <translation>Gilt nur für die europäische und die japanische Version.</translation>
-    </message>
-    <message>
-        <source>This copy is the European release, so this applies.</source>
-        <translation>Ihr Spiel ist die europäische Version, die Einstellung gilt also.</translation>
-    </message>
-    <message>
-        <source>This copy is the Japanese release, so this applies.</source>
-        <translation>Ihr Spiel ist die japanische Version, die Einstellung gilt also.</translation>
-    </message>
-    <message>
-        <source>This copy is the %1 release, which has one language of its own.</source>
-        <translation>Ihr Spiel ist die %1 Version, die nur eine Sprache enthält.</translation>
-    </message>
-    <message>
-        <source>American</source>
-        <translation>amerikanische</translation>
-    </message>
-    <message>
-        <source>%1: 1 texture</source>
-        <translation>%1: 1 Textur</translation>
-    </message>
-    <message>
-        <source>%1: %2 textures</source>
-        <translation>%1: %2 Texturen</translation>
-    </message>
-    <message>
-        <source>Texture packs</source>
-        <translation>Texturpakete</translation>
-    </message>
-    <message>
-        <source>Open Folder</source>
-        <translation>Ordner öffnen</translation>
-    </message>
-    <message>
-        <source>No packs yet. Each pack goes in a folder of its own in the textures folder.</source>
-        <translation>Noch keine Pakete. Jedes Paket kommt in einen eigenen Ordner in „textures“.</translation>
-    </message>
-    <message>
-        <source>All packs</source>
-        <translation>Alle Pakete</translation>
-    </message>
-    <message>
-        <source>%1 (not found)</source>
-        <translation>%1 (nicht gefunden)</translation>
-    </message>
-    <message>
-        <source>Could not create %1.</source>
-        <translation>%1 konnte nicht erstellt werden.</translation>
-    </message>
-    <message>
-        <source>Bindings are stored as SDL scancode names, which are physical key
-positions rather than letters: Z is the key left of X on every
-keyboard, whatever your layout prints on it. The key you press is
-stored by its position, so changing the keyboard layout does not move
-a binding. On a German or French keyboard a binding may therefore show
-another letter than the key you pressed; the button&apos;s tool tip then
-names the key as your layout labels it.
-
-A modifier key such as Shift, Ctrl, Alt or AltGr binds itself when
-pressed and released on its own. Keys SDL has no name for, such as
-media keys and the extra key beside the left Shift on European
-keyboards, are refused.</source>
-        <translation>Belegungen werden als SDL-Scancode-Namen gespeichert, also als
-physische Tastenpositionen, nicht als Buchstaben: Z ist auf jeder
-Tastatur die Taste links neben X, gleich was Ihr Layout darauf
-druckt. Gespeichert wird die Position der Taste, die Sie drücken;
-ein anderes Tastaturlayout verschiebt also keine Belegung. Auf einer
-deutschen oder französischen Tastatur kann eine Belegung daher einen
-anderen Buchstaben zeigen als die gedrückte Taste; der Tooltip der
-Schaltfläche nennt dann deren Beschriftung in Ihrem Layout.
-
-Eine Zusatztaste wie Umschalt, Strg, Alt oder AltGr wird selbst zur
-Belegung, wenn Sie sie allein drücken und wieder loslassen. Tasten,
-für die SDL keinen Namen hat, etwa Medientasten und die zusätzliche
-Taste neben der linken Umschalttaste europäischer Tastaturen, werden
-abgelehnt.</translation>
-    </message>
-    <message>
         <source>Save changes to %1 before closing?</source>
         <translation>Änderungen an %1 vor dem Schließen speichern?</translation>
-    </message>
-    <message>
-        <source>The folder could not be opened in a file manager. It is here:
-
-%1</source>
-        <translation>Der Ordner konnte in keinem Dateimanager geöffnet werden. Sie finden ihn hier:
-
-%1</translation>
-    </message>
-    <message>
-        <source>The names are SDL&apos;s, and they are positions on SDL&apos;s idea of a
-controller rather than whatever your own controller prints on itself:
-`a` is the bottom face button on every pad, wherever its label sits.
-
-Press… beside a drop-down takes the button from your own controller:
-click it, then press the button within five seconds, and SDL&apos;s name
-for it is chosen. Escape or a click elsewhere cancels.
-
-The drawing shows what the game will see of the controller you last
-used, with the settings on this page as they stand: a stick inside
-the dead zone stays grey, a trigger counts as pressed past its line,
-and each GameCube button lights up while the button bound to it is
-held.</source>
-        <translation>Die Namen stammen von SDL und bezeichnen Positionen auf SDLs Modell
-eines Controllers, nicht die Aufdrucke Ihres eigenen Controllers: `a`
-ist auf jedem Controller die untere Aktionstaste, egal wie sie beschriftet ist.
-
-„Drücken…“ neben einer Auswahlliste übernimmt die Taste von Ihrem
-eigenen Controller: Klicken Sie darauf und drücken Sie innerhalb von
-fünf Sekunden die gewünschte Taste, dann wird SDLs Name dafür gewählt.
-Esc oder ein Klick an eine andere Stelle bricht ab.
-
-Die Zeichnung zeigt, was das Spiel vom zuletzt benutzten Controller
-sieht, mit den Einstellungen dieser Seite, wie sie gerade stehen: Ein
-Stick innerhalb der Totzone bleibt grau, ein Trigger zählt ab seiner
-Markierung als gedrückt, und jede GameCube-Taste leuchtet, solange die
-ihr zugewiesene Taste gehalten wird.</translation>
     </message>
 </context>
 <context>
@@ -837,6 +827,40 @@ ihr zugewiesene Taste gehalten wird.</translation>
     <message>
         <source>Press…</source>
         <translation>Drücken…</translation>
+    </message>
+</context>
+<context>
+    <name>ResolutionControl</name>
+    <message>
+        <source>Automatic (Steam Deck, 1280×800)</source>
+        <translation>Automatisch (Steam Deck, 1280×800)</translation>
+    </message>
+    <message>
+        <source>Automatic (follows the window)</source>
+        <translation>Automatisch (nach Fenstergröße)</translation>
+    </message>
+    <message>
+        <source>Custom…</source>
+        <translation>Benutzerdefiniert…</translation>
+    </message>
+    <message>
+        <source>×</source>
+        <translation>×</translation>
+    </message>
+    <message>
+        <source>Renders %1 rows.</source>
+        <translation>Rendert %1 Bildzeilen.</translation>
+    </message>
+    <message>
+        <source>The height is exact. The width follows the aspect ratio.</source>
+        <translation>Die Höhe ist exakt, die Breite ergibt sich aus dem Seitenverhältnis.</translation>
+    </message>
+</context>
+<context>
+    <name>RowWidgets</name>
+    <message>
+        <source>%1 (from the file)</source>
+        <translation>%1 (aus der Datei)</translation>
     </message>
 </context>
 <context>
@@ -1275,6 +1299,48 @@ ihr zugewiesene Taste gehalten wird.</translation>
     <message>
         <source>Force feedback intensity, from a faint buzz to the full motor.</source>
         <translation>Stärke der Vibration, von leichtem Summen bis zur vollen Motorkraft.</translation>
+    </message>
+</context>
+<context>
+    <name>TexturePackChoice</name>
+    <message>
+        <source>%1: 1 texture</source>
+        <translation>%1: 1 Textur</translation>
+    </message>
+    <message>
+        <source>%1: %2 textures</source>
+        <translation>%1: %2 Texturen</translation>
+    </message>
+    <message>
+        <source>No packs yet. Each pack goes in a folder of its own in the textures folder.</source>
+        <translation>Noch keine Pakete. Jedes Paket kommt in einen eigenen Ordner in „textures“.</translation>
+    </message>
+    <message>
+        <source>All packs</source>
+        <translation>Alle Pakete</translation>
+    </message>
+    <message>
+        <source>%1 (not found)</source>
+        <translation>%1 (nicht gefunden)</translation>
+    </message>
+</context>
+<context>
+    <name>TexturePackSection</name>
+    <message>
+        <source>Texture packs</source>
+        <translation>Texturpakete</translation>
+    </message>
+    <message>
+        <source>Could not create %1.</source>
+        <translation>%1 konnte nicht erstellt werden.</translation>
+    </message>
+    <message>
+        <source>The folder could not be opened in a file manager. It is here:
+
+%1</source>
+        <translation>Der Ordner konnte in keinem Dateimanager geöffnet werden. Sie finden ihn hier:
+
+%1</translation>
     </message>
 </context>
 </TS>

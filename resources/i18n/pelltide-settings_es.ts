@@ -2,6 +2,53 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es" sourcelanguage="en">
 <context>
+    <name>AdvancedSection</name>
+    <message>
+        <source>Advanced</source>
+        <translation>Avanzado</translation>
+    </message>
+    <message>
+        <source>Everything else the file says, so editing it here loses nothing. A row that is switched off in the file starts empty; give it a value and saving turns it on, clear the value and saving comments it out again.</source>
+        <translation>Todo lo demás que contiene el archivo, para que al editarlo aquí no se pierda nada. Una fila desactivada en el archivo aparece vacía: si le da un valor, al guardar se activa; si borra el valor, al guardar se vuelve a comentar.</translation>
+    </message>
+    <message>
+        <source>Setting</source>
+        <translation>Ajuste</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Valor</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>Estado</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Añadir</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Quitar</translation>
+    </message>
+    <message>
+        <source>new</source>
+        <translation>nuevo</translation>
+    </message>
+    <message>
+        <source>on</source>
+        <translation>activo</translation>
+    </message>
+    <message>
+        <source>off</source>
+        <translation>inactivo</translation>
+    </message>
+    <message>
+        <source>off (suggests %1)</source>
+        <translation>inactivo (sugiere %1)</translation>
+    </message>
+</context>
+<context>
     <name>AppPaths</name>
     <message>
         <source>%1 is not executable.</source>
@@ -10,6 +57,142 @@
     <message>
         <source>%1 is not in %2.</source>
         <translation>%1 no está en %2.</translation>
+    </message>
+</context>
+<context>
+    <name>AspectControl</name>
+    <message>
+        <source>Match the window</source>
+        <translation>Igual que la ventana</translation>
+    </message>
+    <message>
+        <source>Custom…</source>
+        <translation>Personalizada…</translation>
+    </message>
+    <message>
+        <source>width : height</source>
+        <translation>ancho : alto</translation>
+    </message>
+</context>
+<context>
+    <name>AudioPage</name>
+    <message>
+        <source>Music, effects and commentary volumes are the game&apos;s own settings, and live in its options screen rather than here.</source>
+        <translation>Los volúmenes de la música, los efectos y los comentarios son ajustes del propio juego: se cambian en su pantalla de opciones, no aquí.</translation>
+    </message>
+    <message>
+        <source>Troubleshooting</source>
+        <translation>Solución de problemas</translation>
+    </message>
+</context>
+<context>
+    <name>BindingWidgets</name>
+    <message>
+        <source>%1, %2</source>
+        <comment>controller group, then the button in it</comment>
+        <translation>%1, %2</translation>
+    </message>
+</context>
+<context>
+    <name>ControllerPage</name>
+    <message>
+        <source>Controller</source>
+        <translation>Mando</translation>
+    </message>
+    <message>
+        <source>Choose which button on your controller each GameCube button should come from.</source>
+        <translation>Elija qué botón de su mando corresponde a cada botón de GameCube.</translation>
+    </message>
+    <message>
+        <source>The names are SDL&apos;s, and they are positions on SDL&apos;s idea of a
+controller rather than whatever your own controller prints on itself:
+`a` is the bottom face button on every pad, wherever its label sits.
+
+Press… beside a drop-down takes the button from your own controller:
+click it, then press the button within five seconds, and SDL&apos;s name
+for it is chosen. Escape or a click elsewhere cancels.
+
+The drawing shows what the game will see of the controller you last
+used, with the settings on this page as they stand: a stick inside
+the dead zone stays grey, a trigger counts as pressed past its line,
+and each GameCube button lights up while the button bound to it is
+held.</source>
+        <translation>Los nombres son los de SDL y son posiciones en el mando genérico que
+imagina SDL, no lo que lleve impreso su propio mando: `a` es el botón
+frontal inferior de cualquier mando, esté donde esté su etiqueta.
+
+«Pulsar…», junto a cada lista, toma el botón de su propio mando: haga
+clic en él y pulse el botón que quiera antes de cinco segundos, y se
+elegirá el nombre que le da SDL. Esc o un clic en otro sitio lo cancela.
+
+El dibujo muestra lo que el juego verá del último mando que ha usado,
+con los ajustes de esta página tal como están: una palanca dentro de la
+zona muerta se queda en gris, un gatillo cuenta como pulsado al pasar
+su línea, y cada botón de GameCube se ilumina mientras mantenga pulsado
+el botón asignado a él.</translation>
+    </message>
+    <message>
+        <source>Buttons</source>
+        <translation>Botones</translation>
+    </message>
+    <message>
+        <source>Sticks and triggers</source>
+        <translation>Palancas y gatillos</translation>
+    </message>
+    <message>
+        <source>Reset Controller</source>
+        <translation>Restablecer mando</translation>
+    </message>
+</context>
+<context>
+    <name>DataPathControl</name>
+    <message>
+        <source>Found automatically</source>
+        <translation>Detección automática</translation>
+    </message>
+    <message>
+        <source>Disc Image…</source>
+        <translation>Imagen de disco…</translation>
+    </message>
+    <message>
+        <source>Play straight from your disc image.</source>
+        <translation>Jugar directamente desde su imagen de disco.</translation>
+    </message>
+    <message>
+        <source>Folder…</source>
+        <translation>Carpeta…</translation>
+    </message>
+    <message>
+        <source>Use a folder of files already extracted from the disc.</source>
+        <translation>Usar una carpeta con archivos ya extraídos del disco.</translation>
+    </message>
+    <message>
+        <source>GameCube disc images (%1)</source>
+        <translation>Imágenes de disco de GameCube (%1)</translation>
+    </message>
+    <message>
+        <source>ISO or GCM image, NKit included (*.iso *.gcm)</source>
+        <translation>Imagen ISO o GCM, también NKit (*.iso *.gcm)</translation>
+    </message>
+    <message>
+        <source>Compressed ISO (*.ciso)</source>
+        <translation>ISO comprimida (*.ciso)</translation>
+    </message>
+    <message>
+        <source>Dolphin GCZ (*.gcz)</source>
+        <translation>GCZ de Dolphin (*.gcz)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Todos los archivos (*)</translation>
+    </message>
+    <message>
+        <source>Choose your Pelltide disc image</source>
+        <translation>Elegir la imagen de disco de Pelltide</translation>
+    </message>
+    <message>
+        <source>Choose the folder holding the game&apos;s files</source>
+        <translation>Elegir la carpeta con los archivos del juego</translation>
     </message>
 </context>
 <context>
@@ -176,6 +359,204 @@ La PSP usa otro formato con la misma firma de cuatro letras. Convierta la imagen
         <source>That image has a path too long to be this game&apos;s disc.</source>
         <translation>La imagen contiene una ruta demasiado larga para ser el disco de este juego.</translation>
     </message>
+    <message>
+        <source>Brindlecup (Europe)</source>
+        <translation>Brindlecup (Europa)</translation>
+    </message>
+    <message>
+        <source>Pelltide (Japan)</source>
+        <translation>Pelltide (Japón)</translation>
+    </message>
+    <message>
+        <source>Pelltide (USA)</source>
+        <translation>Pelltide (EE. UU.)</translation>
+    </message>
+</context>
+<context>
+    <name>DisplayPage</name>
+    <message>
+        <source>%1 (not on this computer)</source>
+        <translation>%1 (no disponible en este equipo)</translation>
+    </message>
+    <message>
+        <source>%1 (experimental)</source>
+        <translation>%1 (experimental)</translation>
+    </message>
+    <message>
+        <source>Resolution and quality</source>
+        <translation>Resolución y calidad</translation>
+    </message>
+    <message>
+        <source>Frame pacing</source>
+        <translation>Ritmo de fotogramas</translation>
+    </message>
+    <message>
+        <source>Window</source>
+        <translation>Ventana</translation>
+    </message>
+</context>
+<context>
+    <name>ExtractionFlow</name>
+    <message>
+        <source>This disc has already been extracted to:
+
+%1
+
+Use that folder?</source>
+        <translation>Este disco ya se extrajo en:
+
+%1
+
+¿Usar esa carpeta?</translation>
+    </message>
+    <message>
+        <source>Extracting the game&apos;s files… %1 of %2 MB</source>
+        <translation>Extrayendo los archivos del juego… %1 de %2 MB</translation>
+    </message>
+    <message>
+        <source>Extract Files</source>
+        <translation>Extraer archivos</translation>
+    </message>
+    <message>
+        <source>Extracting the game&apos;s files…</source>
+        <translation>Extrayendo los archivos del juego…</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>The game&apos;s files could not be extracted, and nothing was left behind.
+
+%1</source>
+        <translation>No se pudieron extraer los archivos del juego. No ha quedado ningún archivo a medias.
+
+%1</translation>
+    </message>
+    <message>
+        <source>The game&apos;s files are in:
+
+%1
+
+The game now uses that folder, so the image can be moved or deleted. The change is kept when you save.</source>
+        <translation>Los archivos del juego están en:
+
+%1
+
+Ahora el juego usa esa carpeta, así que la imagen se puede mover o eliminar. El cambio se conservará al guardar.</translation>
+    </message>
+    <message>
+        <source>Use It</source>
+        <translation>Usarla</translation>
+    </message>
+    <message>
+        <source>%1 already exists, and it is not an extraction of this disc. Extracting only ever makes a new folder, so choose another place.</source>
+        <translation>%1 ya existe y no es una extracción de este disco. La extracción siempre crea una carpeta nueva, así que elija otra ubicación.</translation>
+    </message>
+    <message>
+        <source>Copy the game&apos;s files out of the disc image into this folder?
+
+%1
+
+They take %2 MB. The image itself is not changed.</source>
+        <translation>¿Copiar los archivos del juego de la imagen de disco a esta carpeta?
+
+%1
+
+Ocupan %2 MB. La imagen en sí no se modifica.</translation>
+    </message>
+    <message>
+        <source>Extract</source>
+        <translation>Extraer</translation>
+    </message>
+    <message>
+        <source>Choose Another Folder…</source>
+        <translation>Elegir otra carpeta…</translation>
+    </message>
+    <message>
+        <source>Choose where to put the game&apos;s files</source>
+        <translation>Elegir dónde guardar los archivos del juego</translation>
+    </message>
+</context>
+<context>
+    <name>FolderSwitch</name>
+    <message>
+        <source>Open Folder</source>
+        <translation>Abrir carpeta</translation>
+    </message>
+</context>
+<context>
+    <name>FrameRateControl</name>
+    <message>
+        <source>Follow my display</source>
+        <translation>Según mi pantalla</translation>
+    </message>
+    <message>
+        <source> Hz</source>
+        <translation> Hz</translation>
+    </message>
+    <message>
+        <source>No limit</source>
+        <translation>Sin límite</translation>
+    </message>
+</context>
+<context>
+    <name>GameFilesPanel</name>
+    <message>
+        <source>Extract Files…</source>
+        <translation>Extraer archivos…</translation>
+    </message>
+    <message>
+        <source>Optional. The game plays from the image as it is; extracting copies its files into a folder, so the image can be put away.</source>
+        <translation>Opcional. El juego funciona con la imagen tal cual; al extraerla, sus archivos se copian a una carpeta y la imagen deja de hacer falta.</translation>
+    </message>
+    <message>
+        <source>✓ %1, from a disc image (%2).</source>
+        <translation>✓ %1, desde una imagen de disco (%2).</translation>
+    </message>
+    <message>
+        <source>✓ This is the right folder.</source>
+        <translation>✓ Esta es la carpeta correcta.</translation>
+    </message>
+    <message>
+        <source>✓ %1, from an extracted disc.</source>
+        <translation>✓ %1, desde un disco extraído.</translation>
+    </message>
+    <message>
+        <source>✗ There is no such file or folder.</source>
+        <translation>✗ No existe ese archivo o carpeta.</translation>
+    </message>
+    <message>
+        <source>✗ One level too high: the files folder inside this one is the one to choose.</source>
+        <translation>✗ Un nivel por encima: elija la carpeta files que hay dentro de esta.</translation>
+    </message>
+    <message>
+        <source>✗ No game files here. Look for the folder with common.ini in it.</source>
+        <translation>✗ Aquí no hay archivos del juego. Busque la carpeta que contiene common.ini.</translation>
+    </message>
+    <message>
+        <source>✗ There is no game disc beside the game, and it cannot start without one. Choose your disc image.</source>
+        <translation>✗ No hay ningún disco junto al juego, y no puede iniciarse sin él. Elija su imagen de disco.</translation>
+    </message>
+    <message>
+        <source>The game will use %1, which is beside it.</source>
+        <translation>El juego usará %1, que está junto a él.</translation>
+    </message>
+</context>
+<context>
+    <name>GamePage</name>
+    <message>
+        <source>Game files</source>
+        <translation>Archivos del juego</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Opciones</translation>
+    </message>
+    <message>
+        <source>The menu opens as soon as the game starts. F1 opens and closes it while you play.</source>
+        <translation>El menú se abre en cuanto se inicia el juego. F1 lo abre y lo cierra mientras juega.</translation>
+    </message>
 </context>
 <context>
     <name>HelpText</name>
@@ -223,347 +604,42 @@ La PSP usa otro formato con la misma firma de cuatro letras. Convierta la imagen
     </message>
 </context>
 <context>
-    <name>MainWindow</name>
+    <name>KeyboardPage</name>
     <message>
-        <source>Display</source>
-        <translation>Pantalla</translation>
-    </message>
-    <message>
-        <source>Brindlecup (Europe)</source>
-        <translation>Brindlecup (Europa)</translation>
-    </message>
-    <message>
-        <source>Pelltide (Japan)</source>
-        <translation>Pelltide (Japón)</translation>
-    </message>
-    <message>
-        <source>Pelltide (USA)</source>
-        <translation>Pelltide (EE. UU.)</translation>
-    </message>
-    <message>
-        <source>Advanced</source>
-        <translation>Avanzado</translation>
-    </message>
-    <message>
-        <source>Everything else the file says, so editing it here loses nothing. A row that is switched off in the file starts empty; give it a value and saving turns it on, clear the value and saving comments it out again.</source>
-        <translation>Todo lo demás que contiene el archivo, para que al editarlo aquí no se pierda nada. Una fila desactivada en el archivo aparece vacía: si le da un valor, al guardar se activa; si borra el valor, al guardar se vuelve a comentar.</translation>
-    </message>
-    <message>
-        <source>Setting</source>
-        <translation>Ajuste</translation>
-    </message>
-    <message>
-        <source>Value</source>
-        <translation>Valor</translation>
-    </message>
-    <message>
-        <source>State</source>
-        <translation>Estado</translation>
-    </message>
-    <message>
-        <source>Add</source>
-        <translation>Añadir</translation>
-    </message>
-    <message>
-        <source>Remove</source>
-        <translation>Quitar</translation>
-    </message>
-    <message>
-        <source>new</source>
-        <translation>nuevo</translation>
-    </message>
-    <message>
-        <source>on</source>
-        <translation>activo</translation>
-    </message>
-    <message>
-        <source>off</source>
-        <translation>inactivo</translation>
-    </message>
-    <message>
-        <source>off (suggests %1)</source>
-        <translation>inactivo (sugiere %1)</translation>
-    </message>
-    <message>
-        <source>Music, effects and commentary volumes are the game&apos;s own settings, and live in its options screen rather than here.</source>
-        <translation>Los volúmenes de la música, los efectos y los comentarios son ajustes del propio juego: se cambian en su pantalla de opciones, no aquí.</translation>
-    </message>
-    <message>
-        <source>Troubleshooting</source>
-        <translation>Solución de problemas</translation>
-    </message>
-    <message>
-        <source>%1, %2</source>
-        <comment>controller group, then the button in it</comment>
-        <translation>%1, %2</translation>
-    </message>
-    <message>
-        <source>Choose which button on your controller each GameCube button should come from.</source>
-        <translation>Elija qué botón de su mando corresponde a cada botón de GameCube.</translation>
-    </message>
-    <message>
-        <source>%1 (from the file)</source>
-        <translation>%1 (del archivo)</translation>
-    </message>
-    <message>
-        <source>Buttons</source>
-        <translation>Botones</translation>
-    </message>
-    <message>
-        <source>Sticks and triggers</source>
-        <translation>Palancas y gatillos</translation>
-    </message>
-    <message>
-        <source>Reset Controller</source>
-        <translation>Restablecer mando</translation>
-    </message>
-    <message>
-        <source>Renders %1 rows.</source>
-        <translation>Se renderizan %1 líneas.</translation>
-    </message>
-    <message>
-        <source>%1 (not on this computer)</source>
-        <translation>%1 (no disponible en este equipo)</translation>
-    </message>
-    <message>
-        <source>%1 (experimental)</source>
-        <translation>%1 (experimental)</translation>
-    </message>
-    <message>
-        <source>Resolution and quality</source>
-        <translation>Resolución y calidad</translation>
-    </message>
-    <message>
-        <source>Frame pacing</source>
-        <translation>Ritmo de fotogramas</translation>
-    </message>
-    <message>
-        <source>Window</source>
-        <translation>Ventana</translation>
-    </message>
-    <message>
-        <source>Automatic (Steam Deck, 1280×800)</source>
-        <translation>Automática (Steam Deck, 1280×800)</translation>
-    </message>
-    <message>
-        <source>Automatic (follows the window)</source>
-        <translation>Automática (según la ventana)</translation>
-    </message>
-    <message>
-        <source>Custom…</source>
-        <translation>Personalizada…</translation>
-    </message>
-    <message>
-        <source>×</source>
-        <translation>×</translation>
-    </message>
-    <message>
-        <source>The height is exact. The width follows the aspect ratio.</source>
-        <translation>La altura es exacta. El ancho depende de la relación de aspecto.</translation>
-    </message>
-    <message>
-        <source>Follow my display</source>
-        <translation>Según mi pantalla</translation>
-    </message>
-    <message>
-        <source> Hz</source>
-        <translation> Hz</translation>
-    </message>
-    <message>
-        <source>No limit</source>
-        <translation>Sin límite</translation>
-    </message>
-    <message>
-        <source>Match the window</source>
-        <translation>Igual que la ventana</translation>
-    </message>
-    <message>
-        <source>width : height</source>
-        <translation>ancho : alto</translation>
-    </message>
-    <message>
-        <source>Extracting the game&apos;s files… %1 of %2 MB</source>
-        <translation>Extrayendo los archivos del juego… %1 de %2 MB</translation>
-    </message>
-    <message>
-        <source>Extract Files</source>
-        <translation>Extraer archivos</translation>
-    </message>
-    <message>
-        <source>Extracting the game&apos;s files…</source>
-        <translation>Extrayendo los archivos del juego…</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Cancelar</translation>
-    </message>
-    <message>
-        <source>The game&apos;s files could not be extracted, and nothing was left behind.
-
-%1</source>
-        <translation>No se pudieron extraer los archivos del juego. No ha quedado ningún archivo a medias.
-
-%1</translation>
-    </message>
-    <message>
-        <source>The game&apos;s files are in:
-
-%1
-
-The game now uses that folder, so the image can be moved or deleted. The change is kept when you save.</source>
-        <translation>Los archivos del juego están en:
-
-%1
-
-Ahora el juego usa esa carpeta, así que la imagen se puede mover o eliminar. El cambio se conservará al guardar.</translation>
-    </message>
-    <message>
-        <source>This disc has already been extracted to:
-
-%1
-
-Use that folder?</source>
-        <translation>Este disco ya se extrajo en:
-
-%1
-
-¿Usar esa carpeta?</translation>
-    </message>
-    <message>
-        <source>Use It</source>
-        <translation>Usarla</translation>
-    </message>
-    <message>
-        <source>%1 already exists, and it is not an extraction of this disc. Extracting only ever makes a new folder, so choose another place.</source>
-        <translation>%1 ya existe y no es una extracción de este disco. La extracción siempre crea una carpeta nueva, así que elija otra ubicación.</translation>
-    </message>
-    <message>
-        <source>Copy the game&apos;s files out of the disc image into this folder?
-
-%1
-
-They take %2 MB. The image itself is not changed.</source>
-        <translation>¿Copiar los archivos del juego de la imagen de disco a esta carpeta?
-
-%1
-
-Ocupan %2 MB. La imagen en sí no se modifica.</translation>
-    </message>
-    <message>
-        <source>Extract</source>
-        <translation>Extraer</translation>
-    </message>
-    <message>
-        <source>Choose Another Folder…</source>
-        <translation>Elegir otra carpeta…</translation>
-    </message>
-    <message>
-        <source>Choose where to put the game&apos;s files</source>
-        <translation>Elegir dónde guardar los archivos del juego</translation>
-    </message>
-    <message>
-        <source>Game files</source>
-        <translation>Archivos del juego</translation>
-    </message>
-    <message>
-        <source>Options</source>
-        <translation>Opciones</translation>
-    </message>
-    <message>
-        <source>The menu opens as soon as the game starts. F1 opens and closes it while you play.</source>
-        <translation>El menú se abre en cuanto se inicia el juego. F1 lo abre y lo cierra mientras juega.</translation>
-    </message>
-    <message>
-        <source>Found automatically</source>
-        <translation>Detección automática</translation>
-    </message>
-    <message>
-        <source>Disc Image…</source>
-        <translation>Imagen de disco…</translation>
-    </message>
-    <message>
-        <source>Play straight from your disc image.</source>
-        <translation>Jugar directamente desde su imagen de disco.</translation>
-    </message>
-    <message>
-        <source>Folder…</source>
-        <translation>Carpeta…</translation>
-    </message>
-    <message>
-        <source>Use a folder of files already extracted from the disc.</source>
-        <translation>Usar una carpeta con archivos ya extraídos del disco.</translation>
-    </message>
-    <message>
-        <source>Extract Files…</source>
-        <translation>Extraer archivos…</translation>
-    </message>
-    <message>
-        <source>Optional. The game plays from the image as it is; extracting copies its files into a folder, so the image can be put away.</source>
-        <translation>Opcional. El juego funciona con la imagen tal cual; al extraerla, sus archivos se copian a una carpeta y la imagen deja de hacer falta.</translation>
-    </message>
-    <message>
-        <source>GameCube disc images (%1)</source>
-        <translation>Imágenes de disco de GameCube (%1)</translation>
-    </message>
-    <message>
-        <source>ISO or GCM image, NKit included (*.iso *.gcm)</source>
-        <translation>Imagen ISO o GCM, también NKit (*.iso *.gcm)</translation>
-    </message>
-    <message>
-        <source>Compressed ISO (*.ciso)</source>
-        <translation>ISO comprimida (*.ciso)</translation>
-    </message>
-    <message>
-        <source>Dolphin GCZ (*.gcz)</source>
-        <translation>GCZ de Dolphin (*.gcz)</translation>
-    </message>
-    <message>
-        <source>All files (*)</source>
-        <translation>Todos los archivos (*)</translation>
-    </message>
-    <message>
-        <source>Choose your Pelltide disc image</source>
-        <translation>Elegir la imagen de disco de Pelltide</translation>
-    </message>
-    <message>
-        <source>Choose the folder holding the game&apos;s files</source>
-        <translation>Elegir la carpeta con los archivos del juego</translation>
-    </message>
-    <message>
-        <source>✓ %1, from a disc image (%2).</source>
-        <translation>✓ %1, desde una imagen de disco (%2).</translation>
-    </message>
-    <message>
-        <source>✓ This is the right folder.</source>
-        <translation>✓ Esta es la carpeta correcta.</translation>
-    </message>
-    <message>
-        <source>✓ %1, from an extracted disc.</source>
-        <translation>✓ %1, desde un disco extraído.</translation>
-    </message>
-    <message>
-        <source>✗ There is no such file or folder.</source>
-        <translation>✗ No existe ese archivo o carpeta.</translation>
-    </message>
-    <message>
-        <source>✗ One level too high: the files folder inside this one is the one to choose.</source>
-        <translation>✗ Un nivel por encima: elija la carpeta files que hay dentro de esta.</translation>
-    </message>
-    <message>
-        <source>✗ No game files here. Look for the folder with common.ini in it.</source>
-        <translation>✗ Aquí no hay archivos del juego. Busque la carpeta que contiene common.ini.</translation>
-    </message>
-    <message>
-        <source>✗ There is no game disc beside the game, and it cannot start without one. Choose your disc image.</source>
-        <translation>✗ No hay ningún disco junto al juego, y no puede iniciarse sin él. Elija su imagen de disco.</translation>
-    </message>
-    <message>
-        <source>The game will use %1, which is beside it.</source>
-        <translation>El juego usará %1, que está junto a él.</translation>
+        <source>Keyboard</source>
+        <translation>Teclado</translation>
     </message>
     <message>
         <source>Click a binding and press the key you want. Escape cancels.</source>
         <translation>Haga clic en una asignación y pulse la tecla que desee. Esc cancela.</translation>
+    </message>
+    <message>
+        <source>Bindings are stored as SDL scancode names, which are physical key
+positions rather than letters: Z is the key left of X on every
+keyboard, whatever your layout prints on it. The key you press is
+stored by its position, so changing the keyboard layout does not move
+a binding. On a German or French keyboard a binding may therefore show
+another letter than the key you pressed; the button&apos;s tool tip then
+names the key as your layout labels it.
+
+A modifier key such as Shift, Ctrl, Alt or AltGr binds itself when
+pressed and released on its own. Keys SDL has no name for, such as
+media keys and the extra key beside the left Shift on European
+keyboards, are refused.</source>
+        <translation>Las asignaciones se guardan como nombres de scancode de SDL, que son
+posiciones físicas de las teclas y no letras: Z es la tecla a la
+izquierda de X en cualquier teclado, sea cual sea el carácter que le
+asigne su distribución. Se guarda la posición de la tecla que pulsa,
+así que cambiar la distribución del teclado no mueve ninguna
+asignación. Por eso, en un teclado alemán o francés una asignación
+puede mostrar una letra distinta de la de la tecla pulsada; la
+descripción emergente del botón indica entonces cómo se llama esa
+tecla en su distribución.
+
+Una tecla modificadora como Mayús, Ctrl, Alt o AltGr se asigna a sí
+misma cuando se pulsa y se suelta sola. Las teclas que SDL no nombra,
+como las teclas multimedia y la tecla adicional junto a Mayús
+izquierda de los teclados europeos, se rechazan.</translation>
     </message>
     <message>
         <source>Reset Keyboard</source>
@@ -576,6 +652,36 @@ Ocupan %2 MB. La imagen en sí no se modifica.</translation>
     <message>
         <source>%1 is used by more than one control. The game takes the first one it reads, so the others will not work.</source>
         <translation>%1 se usa en más de un control. El juego toma el primero que lee, así que los demás no funcionarán.</translation>
+    </message>
+</context>
+<context>
+    <name>LanguageRow</name>
+    <message>
+        <source>Read by the European and Japanese releases.</source>
+        <translation>Lo usan las versiones europea y japonesa.</translation>
+    </message>
+    <message>
+        <source>This copy is the European release, so this applies.</source>
+        <translation>Esta copia es la versión europea, así que se aplica.</translation>
+    </message>
+    <message>
+        <source>This copy is the Japanese release, so this applies.</source>
+        <translation>Esta copia es la versión japonesa, así que se aplica.</translation>
+    </message>
+    <message>
+        <source>This copy is the %1 release, which has one language of its own.</source>
+        <translation>Esta copia es la versión %1, que solo incluye un idioma.</translation>
+    </message>
+    <message>
+        <source>American</source>
+        <translation>estadounidense</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Display</source>
+        <translation>Pantalla</translation>
     </message>
     <message>
         <source>Pelltide Settings</source>
@@ -674,124 +780,8 @@ Lo que hay en «Avanzado» no se modifica: no le corresponde a esta ventana rest
         <translation>No se pudo iniciar %1.</translation>
     </message>
     <message>
-        <source>Read by the European and Japanese releases.</source>
-        <translation>Lo usan las versiones europea y japonesa.</translation>
-    </message>
-    <message>
-        <source>This copy is the European release, so this applies.</source>
-        <translation>Esta copia es la versión europea, así que se aplica.</translation>
-    </message>
-    <message>
-        <source>This copy is the Japanese release, so this applies.</source>
-        <translation>Esta copia es la versión japonesa, así que se aplica.</translation>
-    </message>
-    <message>
-        <source>This copy is the %1 release, which has one language of its own.</source>
-        <translation>Esta copia es la versión %1, que solo incluye un idioma.</translation>
-    </message>
-    <message>
-        <source>American</source>
-        <translation>estadounidense</translation>
-    </message>
-    <message>
-        <source>%1: 1 texture</source>
-        <translation>%1: 1 textura</translation>
-    </message>
-    <message>
-        <source>%1: %2 textures</source>
-        <translation>%1: %2 texturas</translation>
-    </message>
-    <message>
-        <source>Texture packs</source>
-        <translation>Paquetes de texturas</translation>
-    </message>
-    <message>
-        <source>Open Folder</source>
-        <translation>Abrir carpeta</translation>
-    </message>
-    <message>
-        <source>No packs yet. Each pack goes in a folder of its own in the textures folder.</source>
-        <translation>Aún no hay paquetes. Cada paquete va en su propia carpeta dentro de la carpeta textures.</translation>
-    </message>
-    <message>
-        <source>All packs</source>
-        <translation>Todos los paquetes</translation>
-    </message>
-    <message>
-        <source>%1 (not found)</source>
-        <translation>%1 (no encontrado)</translation>
-    </message>
-    <message>
-        <source>Could not create %1.</source>
-        <translation>No se pudo crear %1.</translation>
-    </message>
-    <message>
-        <source>Bindings are stored as SDL scancode names, which are physical key
-positions rather than letters: Z is the key left of X on every
-keyboard, whatever your layout prints on it. The key you press is
-stored by its position, so changing the keyboard layout does not move
-a binding. On a German or French keyboard a binding may therefore show
-another letter than the key you pressed; the button&apos;s tool tip then
-names the key as your layout labels it.
-
-A modifier key such as Shift, Ctrl, Alt or AltGr binds itself when
-pressed and released on its own. Keys SDL has no name for, such as
-media keys and the extra key beside the left Shift on European
-keyboards, are refused.</source>
-        <translation>Las asignaciones se guardan como nombres de scancode de SDL, que son
-posiciones físicas de las teclas y no letras: Z es la tecla a la
-izquierda de X en cualquier teclado, sea cual sea el carácter que le
-asigne su distribución. Se guarda la posición de la tecla que pulsa,
-así que cambiar la distribución del teclado no mueve ninguna
-asignación. Por eso, en un teclado alemán o francés una asignación
-puede mostrar una letra distinta de la de la tecla pulsada; la
-descripción emergente del botón indica entonces cómo se llama esa
-tecla en su distribución.
-
-Una tecla modificadora como Mayús, Ctrl, Alt o AltGr se asigna a sí
-misma cuando se pulsa y se suelta sola. Las teclas que SDL no nombra,
-como las teclas multimedia y la tecla adicional junto a Mayús
-izquierda de los teclados europeos, se rechazan.</translation>
-    </message>
-    <message>
         <source>Save changes to %1 before closing?</source>
         <translation>¿Guardar los cambios en %1 antes de cerrar?</translation>
-    </message>
-    <message>
-        <source>The folder could not be opened in a file manager. It is here:
-
-%1</source>
-        <translation>No se pudo abrir la carpeta en un explorador de archivos. Está aquí:
-
-%1</translation>
-    </message>
-    <message>
-        <source>The names are SDL&apos;s, and they are positions on SDL&apos;s idea of a
-controller rather than whatever your own controller prints on itself:
-`a` is the bottom face button on every pad, wherever its label sits.
-
-Press… beside a drop-down takes the button from your own controller:
-click it, then press the button within five seconds, and SDL&apos;s name
-for it is chosen. Escape or a click elsewhere cancels.
-
-The drawing shows what the game will see of the controller you last
-used, with the settings on this page as they stand: a stick inside
-the dead zone stays grey, a trigger counts as pressed past its line,
-and each GameCube button lights up while the button bound to it is
-held.</source>
-        <translation>Los nombres son los de SDL y son posiciones en el mando genérico que
-imagina SDL, no lo que lleve impreso su propio mando: `a` es el botón
-frontal inferior de cualquier mando, esté donde esté su etiqueta.
-
-«Pulsar…», junto a cada lista, toma el botón de su propio mando: haga
-clic en él y pulse el botón que quiera antes de cinco segundos, y se
-elegirá el nombre que le da SDL. Esc o un clic en otro sitio lo cancela.
-
-El dibujo muestra lo que el juego verá del último mando que ha usado,
-con los ajustes de esta página tal como están: una palanca dentro de la
-zona muerta se queda en gris, un gatillo cuenta como pulsado al pasar
-su línea, y cada botón de GameCube se ilumina mientras mantenga pulsado
-el botón asignado a él.</translation>
     </message>
 </context>
 <context>
@@ -836,6 +826,40 @@ el botón asignado a él.</translation>
     <message>
         <source>Press…</source>
         <translation>Pulsar…</translation>
+    </message>
+</context>
+<context>
+    <name>ResolutionControl</name>
+    <message>
+        <source>Automatic (Steam Deck, 1280×800)</source>
+        <translation>Automática (Steam Deck, 1280×800)</translation>
+    </message>
+    <message>
+        <source>Automatic (follows the window)</source>
+        <translation>Automática (según la ventana)</translation>
+    </message>
+    <message>
+        <source>Custom…</source>
+        <translation>Personalizada…</translation>
+    </message>
+    <message>
+        <source>×</source>
+        <translation>×</translation>
+    </message>
+    <message>
+        <source>Renders %1 rows.</source>
+        <translation>Se renderizan %1 líneas.</translation>
+    </message>
+    <message>
+        <source>The height is exact. The width follows the aspect ratio.</source>
+        <translation>La altura es exacta. El ancho depende de la relación de aspecto.</translation>
+    </message>
+</context>
+<context>
+    <name>RowWidgets</name>
+    <message>
+        <source>%1 (from the file)</source>
+        <translation>%1 (del archivo)</translation>
     </message>
 </context>
 <context>
@@ -1274,6 +1298,48 @@ el botón asignado a él.</translation>
     <message>
         <source>Force feedback intensity, from a faint buzz to the full motor.</source>
         <translation>Intensidad de la vibración, desde un leve zumbido hasta toda la potencia del motor.</translation>
+    </message>
+</context>
+<context>
+    <name>TexturePackChoice</name>
+    <message>
+        <source>%1: 1 texture</source>
+        <translation>%1: 1 textura</translation>
+    </message>
+    <message>
+        <source>%1: %2 textures</source>
+        <translation>%1: %2 texturas</translation>
+    </message>
+    <message>
+        <source>No packs yet. Each pack goes in a folder of its own in the textures folder.</source>
+        <translation>Aún no hay paquetes. Cada paquete va en su propia carpeta dentro de la carpeta textures.</translation>
+    </message>
+    <message>
+        <source>All packs</source>
+        <translation>Todos los paquetes</translation>
+    </message>
+    <message>
+        <source>%1 (not found)</source>
+        <translation>%1 (no encontrado)</translation>
+    </message>
+</context>
+<context>
+    <name>TexturePackSection</name>
+    <message>
+        <source>Texture packs</source>
+        <translation>Paquetes de texturas</translation>
+    </message>
+    <message>
+        <source>Could not create %1.</source>
+        <translation>No se pudo crear %1.</translation>
+    </message>
+    <message>
+        <source>The folder could not be opened in a file manager. It is here:
+
+%1</source>
+        <translation>No se pudo abrir la carpeta en un explorador de archivos. Está aquí:
+
+%1</translation>
     </message>
 </context>
 </TS>

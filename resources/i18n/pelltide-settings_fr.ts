@@ -2,6 +2,53 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr" sourcelanguage="en">
 <context>
+    <name>AdvancedSection</name>
+    <message>
+        <source>Advanced</source>
+        <translation>Avancé</translation>
+    </message>
+    <message>
+        <source>Everything else the file says, so editing it here loses nothing. A row that is switched off in the file starts empty; give it a value and saving turns it on, clear the value and saving comments it out again.</source>
+        <translation>Tout le reste du fichier, pour que rien ne se perde en le modifiant ici. Une ligne désactivée dans le fichier apparaît vide : donnez-lui une valeur et l&apos;enregistrement l&apos;active ; effacez la valeur et l&apos;enregistrement la remet en commentaire.</translation>
+    </message>
+    <message>
+        <source>Setting</source>
+        <translation>Paramètre</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Valeur</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>État</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Ajouter</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>new</source>
+        <translation>nouveau</translation>
+    </message>
+    <message>
+        <source>on</source>
+        <translation>activé</translation>
+    </message>
+    <message>
+        <source>off</source>
+        <translation>désactivé</translation>
+    </message>
+    <message>
+        <source>off (suggests %1)</source>
+        <translation>désactivé (suggestion : %1)</translation>
+    </message>
+</context>
+<context>
     <name>AppPaths</name>
     <message>
         <source>%1 is not executable.</source>
@@ -10,6 +57,144 @@
     <message>
         <source>%1 is not in %2.</source>
         <translation>%1 est introuvable dans %2.</translation>
+    </message>
+</context>
+<context>
+    <name>AspectControl</name>
+    <message>
+        <source>Match the window</source>
+        <translation>Suivre la fenêtre</translation>
+    </message>
+    <message>
+        <source>Custom…</source>
+        <translation>Personnalisé…</translation>
+    </message>
+    <message>
+        <source>width : height</source>
+        <translation>largeur : hauteur</translation>
+    </message>
+</context>
+<context>
+    <name>AudioPage</name>
+    <message>
+        <source>Music, effects and commentary volumes are the game&apos;s own settings, and live in its options screen rather than here.</source>
+        <translation>Les volumes de la musique, des effets et des commentaires sont des paramètres du jeu lui-même : ils se trouvent dans son écran d&apos;options, pas ici.</translation>
+    </message>
+    <message>
+        <source>Troubleshooting</source>
+        <translation>Dépannage</translation>
+    </message>
+</context>
+<context>
+    <name>BindingWidgets</name>
+    <message>
+        <source>%1, %2</source>
+        <comment>controller group, then the button in it</comment>
+        <translation>%1, %2</translation>
+    </message>
+</context>
+<context>
+    <name>ControllerPage</name>
+    <message>
+        <source>Controller</source>
+        <translation>Manette</translation>
+    </message>
+    <message>
+        <source>Choose which button on your controller each GameCube button should come from.</source>
+        <translation>Choisissez, pour chaque bouton GameCube, le bouton correspondant de votre manette.</translation>
+    </message>
+    <message>
+        <source>The names are SDL&apos;s, and they are positions on SDL&apos;s idea of a
+controller rather than whatever your own controller prints on itself:
+`a` is the bottom face button on every pad, wherever its label sits.
+
+Press… beside a drop-down takes the button from your own controller:
+click it, then press the button within five seconds, and SDL&apos;s name
+for it is chosen. Escape or a click elsewhere cancels.
+
+The drawing shows what the game will see of the controller you last
+used, with the settings on this page as they stand: a stick inside
+the dead zone stays grey, a trigger counts as pressed past its line,
+and each GameCube button lights up while the button bound to it is
+held.</source>
+        <translation>Ces noms sont ceux de SDL et désignent des positions sur la manette type
+de SDL, et non ce qui est imprimé sur votre propre manette : `a` est
+le bouton d&apos;action du bas sur toutes les manettes, quelle que soit son
+étiquette.
+
+« Appuyer… », à côté de chaque liste, prend le bouton sur votre
+propre manette : cliquez dessus, puis appuyez sur le bouton voulu dans
+les cinq secondes, et le nom que lui donne SDL est choisi. Échap ou un
+clic ailleurs annule.
+
+Le dessin montre ce que le jeu verra de la dernière manette utilisée,
+avec les réglages de cette page tels qu&apos;ils sont : un stick dans la
+zone morte reste gris, une gâchette compte comme enfoncée au-delà de son
+trait, et chaque bouton GameCube s&apos;allume tant que le bouton qui lui est
+associé est maintenu.</translation>
+    </message>
+    <message>
+        <source>Buttons</source>
+        <translation>Boutons</translation>
+    </message>
+    <message>
+        <source>Sticks and triggers</source>
+        <translation>Sticks et gâchettes</translation>
+    </message>
+    <message>
+        <source>Reset Controller</source>
+        <translation>Réinitialiser la manette</translation>
+    </message>
+</context>
+<context>
+    <name>DataPathControl</name>
+    <message>
+        <source>Found automatically</source>
+        <translation>Détecté automatiquement</translation>
+    </message>
+    <message>
+        <source>Disc Image…</source>
+        <translation>Image disque…</translation>
+    </message>
+    <message>
+        <source>Play straight from your disc image.</source>
+        <translation>Jouer directement depuis votre image disque.</translation>
+    </message>
+    <message>
+        <source>Folder…</source>
+        <translation>Dossier…</translation>
+    </message>
+    <message>
+        <source>Use a folder of files already extracted from the disc.</source>
+        <translation>Utiliser un dossier de fichiers déjà extraits du disque.</translation>
+    </message>
+    <message>
+        <source>GameCube disc images (%1)</source>
+        <translation>Images disque GameCube (%1)</translation>
+    </message>
+    <message>
+        <source>ISO or GCM image, NKit included (*.iso *.gcm)</source>
+        <translation>Image ISO ou GCM, NKit compris (*.iso *.gcm)</translation>
+    </message>
+    <message>
+        <source>Compressed ISO (*.ciso)</source>
+        <translation>ISO compressée (*.ciso)</translation>
+    </message>
+    <message>
+        <source>Dolphin GCZ (*.gcz)</source>
+        <translation>GCZ de Dolphin (*.gcz)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>Choose your Pelltide disc image</source>
+        <translation>Choisir l&apos;image disque de Pelltide</translation>
+    </message>
+    <message>
+        <source>Choose the folder holding the game&apos;s files</source>
+        <translation>Choisir le dossier contenant les fichiers du jeu</translation>
     </message>
 </context>
 <context>
@@ -176,6 +361,204 @@ La PSP utilise un autre format avec la même signature de quatre lettres. Conver
         <source>That image has a path too long to be this game&apos;s disc.</source>
         <translation>Cette image contient un chemin trop long pour être le disque de ce jeu.</translation>
     </message>
+    <message>
+        <source>Brindlecup (Europe)</source>
+        <translation>Brindlecup (Europe)</translation>
+    </message>
+    <message>
+        <source>Pelltide (Japan)</source>
+        <translation>Pelltide (Japon)</translation>
+    </message>
+    <message>
+        <source>Pelltide (USA)</source>
+        <translation>Pelltide (États-Unis)</translation>
+    </message>
+</context>
+<context>
+    <name>DisplayPage</name>
+    <message>
+        <source>%1 (not on this computer)</source>
+        <translation>%1 (indisponible sur cet ordinateur)</translation>
+    </message>
+    <message>
+        <source>%1 (experimental)</source>
+        <translation>%1 (expérimental)</translation>
+    </message>
+    <message>
+        <source>Resolution and quality</source>
+        <translation>Résolution et qualité</translation>
+    </message>
+    <message>
+        <source>Frame pacing</source>
+        <translation>Cadence d&apos;images</translation>
+    </message>
+    <message>
+        <source>Window</source>
+        <translation>Fenêtre</translation>
+    </message>
+</context>
+<context>
+    <name>ExtractionFlow</name>
+    <message>
+        <source>This disc has already been extracted to:
+
+%1
+
+Use that folder?</source>
+        <translation>Ce disque a déjà été extrait dans :
+
+%1
+
+Utiliser ce dossier ?</translation>
+    </message>
+    <message>
+        <source>Extracting the game&apos;s files… %1 of %2 MB</source>
+        <translation>Extraction des fichiers du jeu… %1 sur %2 Mo</translation>
+    </message>
+    <message>
+        <source>Extract Files</source>
+        <translation>Extraire les fichiers</translation>
+    </message>
+    <message>
+        <source>Extracting the game&apos;s files…</source>
+        <translation>Extraction des fichiers du jeu…</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>The game&apos;s files could not be extracted, and nothing was left behind.
+
+%1</source>
+        <translation>Les fichiers du jeu n&apos;ont pas pu être extraits, et aucun fichier partiel n&apos;a été conservé.
+
+%1</translation>
+    </message>
+    <message>
+        <source>The game&apos;s files are in:
+
+%1
+
+The game now uses that folder, so the image can be moved or deleted. The change is kept when you save.</source>
+        <translation>Les fichiers du jeu se trouvent dans :
+
+%1
+
+Le jeu utilise désormais ce dossier : l&apos;image peut être déplacée ou supprimée. Ce changement sera conservé à l&apos;enregistrement.</translation>
+    </message>
+    <message>
+        <source>Use It</source>
+        <translation>Utiliser</translation>
+    </message>
+    <message>
+        <source>%1 already exists, and it is not an extraction of this disc. Extracting only ever makes a new folder, so choose another place.</source>
+        <translation>%1 existe déjà et ne provient pas de l&apos;extraction de ce disque. L&apos;extraction crée toujours un nouveau dossier : choisissez un autre emplacement.</translation>
+    </message>
+    <message>
+        <source>Copy the game&apos;s files out of the disc image into this folder?
+
+%1
+
+They take %2 MB. The image itself is not changed.</source>
+        <translation>Copier les fichiers du jeu depuis l&apos;image disque vers ce dossier ?
+
+%1
+
+Ils occupent %2 Mo. L&apos;image elle-même n&apos;est pas modifiée.</translation>
+    </message>
+    <message>
+        <source>Extract</source>
+        <translation>Extraire</translation>
+    </message>
+    <message>
+        <source>Choose Another Folder…</source>
+        <translation>Choisir un autre dossier…</translation>
+    </message>
+    <message>
+        <source>Choose where to put the game&apos;s files</source>
+        <translation>Choisir où placer les fichiers du jeu</translation>
+    </message>
+</context>
+<context>
+    <name>FolderSwitch</name>
+    <message>
+        <source>Open Folder</source>
+        <translation>Ouvrir le dossier</translation>
+    </message>
+</context>
+<context>
+    <name>FrameRateControl</name>
+    <message>
+        <source>Follow my display</source>
+        <translation>Suivre mon écran</translation>
+    </message>
+    <message>
+        <source> Hz</source>
+        <translation> Hz</translation>
+    </message>
+    <message>
+        <source>No limit</source>
+        <translation>Aucune limite</translation>
+    </message>
+</context>
+<context>
+    <name>GameFilesPanel</name>
+    <message>
+        <source>Extract Files…</source>
+        <translation>Extraire les fichiers…</translation>
+    </message>
+    <message>
+        <source>Optional. The game plays from the image as it is; extracting copies its files into a folder, so the image can be put away.</source>
+        <translation>Facultatif. Le jeu fonctionne avec l&apos;image telle quelle ; l&apos;extraction copie ses fichiers dans un dossier, et l&apos;image peut ensuite être rangée.</translation>
+    </message>
+    <message>
+        <source>✓ %1, from a disc image (%2).</source>
+        <translation>✓ %1, depuis une image disque (%2).</translation>
+    </message>
+    <message>
+        <source>✓ This is the right folder.</source>
+        <translation>✓ C&apos;est le bon dossier.</translation>
+    </message>
+    <message>
+        <source>✓ %1, from an extracted disc.</source>
+        <translation>✓ %1, depuis un disque extrait.</translation>
+    </message>
+    <message>
+        <source>✗ There is no such file or folder.</source>
+        <translation>✗ Ce fichier ou dossier n&apos;existe pas.</translation>
+    </message>
+    <message>
+        <source>✗ One level too high: the files folder inside this one is the one to choose.</source>
+        <translation>✗ Un niveau trop haut : choisissez le dossier files qui se trouve dans celui-ci.</translation>
+    </message>
+    <message>
+        <source>✗ No game files here. Look for the folder with common.ini in it.</source>
+        <translation>✗ Aucun fichier du jeu ici. Cherchez le dossier qui contient common.ini.</translation>
+    </message>
+    <message>
+        <source>✗ There is no game disc beside the game, and it cannot start without one. Choose your disc image.</source>
+        <translation>✗ Aucun disque de jeu n&apos;est présent à côté du jeu, et il ne peut pas démarrer sans. Choisissez votre image disque.</translation>
+    </message>
+    <message>
+        <source>The game will use %1, which is beside it.</source>
+        <translation>Le jeu utilisera %1, qui se trouve à côté de lui.</translation>
+    </message>
+</context>
+<context>
+    <name>GamePage</name>
+    <message>
+        <source>Game files</source>
+        <translation>Fichiers du jeu</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Options</translation>
+    </message>
+    <message>
+        <source>The menu opens as soon as the game starts. F1 opens and closes it while you play.</source>
+        <translation>Le menu s&apos;ouvre dès le lancement du jeu. F1 l&apos;ouvre et le ferme en cours de partie.</translation>
+    </message>
 </context>
 <context>
     <name>HelpText</name>
@@ -223,347 +606,43 @@ La PSP utilise un autre format avec la même signature de quatre lettres. Conver
     </message>
 </context>
 <context>
-    <name>MainWindow</name>
+    <name>KeyboardPage</name>
     <message>
-        <source>Display</source>
-        <translation>Affichage</translation>
-    </message>
-    <message>
-        <source>Brindlecup (Europe)</source>
-        <translation>Brindlecup (Europe)</translation>
-    </message>
-    <message>
-        <source>Pelltide (Japan)</source>
-        <translation>Pelltide (Japon)</translation>
-    </message>
-    <message>
-        <source>Pelltide (USA)</source>
-        <translation>Pelltide (États-Unis)</translation>
-    </message>
-    <message>
-        <source>Advanced</source>
-        <translation>Avancé</translation>
-    </message>
-    <message>
-        <source>Everything else the file says, so editing it here loses nothing. A row that is switched off in the file starts empty; give it a value and saving turns it on, clear the value and saving comments it out again.</source>
-        <translation>Tout le reste du fichier, pour que rien ne se perde en le modifiant ici. Une ligne désactivée dans le fichier apparaît vide : donnez-lui une valeur et l&apos;enregistrement l&apos;active ; effacez la valeur et l&apos;enregistrement la remet en commentaire.</translation>
-    </message>
-    <message>
-        <source>Setting</source>
-        <translation>Paramètre</translation>
-    </message>
-    <message>
-        <source>Value</source>
-        <translation>Valeur</translation>
-    </message>
-    <message>
-        <source>State</source>
-        <translation>État</translation>
-    </message>
-    <message>
-        <source>Add</source>
-        <translation>Ajouter</translation>
-    </message>
-    <message>
-        <source>Remove</source>
-        <translation>Supprimer</translation>
-    </message>
-    <message>
-        <source>new</source>
-        <translation>nouveau</translation>
-    </message>
-    <message>
-        <source>on</source>
-        <translation>activé</translation>
-    </message>
-    <message>
-        <source>off</source>
-        <translation>désactivé</translation>
-    </message>
-    <message>
-        <source>off (suggests %1)</source>
-        <translation>désactivé (suggestion : %1)</translation>
-    </message>
-    <message>
-        <source>Music, effects and commentary volumes are the game&apos;s own settings, and live in its options screen rather than here.</source>
-        <translation>Les volumes de la musique, des effets et des commentaires sont des paramètres du jeu lui-même : ils se trouvent dans son écran d&apos;options, pas ici.</translation>
-    </message>
-    <message>
-        <source>Troubleshooting</source>
-        <translation>Dépannage</translation>
-    </message>
-    <message>
-        <source>%1, %2</source>
-        <comment>controller group, then the button in it</comment>
-        <translation>%1, %2</translation>
-    </message>
-    <message>
-        <source>Choose which button on your controller each GameCube button should come from.</source>
-        <translation>Choisissez, pour chaque bouton GameCube, le bouton correspondant de votre manette.</translation>
-    </message>
-    <message>
-        <source>%1 (from the file)</source>
-        <translation>%1 (du fichier)</translation>
-    </message>
-    <message>
-        <source>Buttons</source>
-        <translation>Boutons</translation>
-    </message>
-    <message>
-        <source>Sticks and triggers</source>
-        <translation>Sticks et gâchettes</translation>
-    </message>
-    <message>
-        <source>Reset Controller</source>
-        <translation>Réinitialiser la manette</translation>
-    </message>
-    <message>
-        <source>Renders %1 rows.</source>
-        <translation>Rendu sur %1 lignes.</translation>
-    </message>
-    <message>
-        <source>%1 (not on this computer)</source>
-        <translation>%1 (indisponible sur cet ordinateur)</translation>
-    </message>
-    <message>
-        <source>%1 (experimental)</source>
-        <translation>%1 (expérimental)</translation>
-    </message>
-    <message>
-        <source>Resolution and quality</source>
-        <translation>Résolution et qualité</translation>
-    </message>
-    <message>
-        <source>Frame pacing</source>
-        <translation>Cadence d&apos;images</translation>
-    </message>
-    <message>
-        <source>Window</source>
-        <translation>Fenêtre</translation>
-    </message>
-    <message>
-        <source>Automatic (Steam Deck, 1280×800)</source>
-        <translation>Automatique (Steam Deck, 1280×800)</translation>
-    </message>
-    <message>
-        <source>Automatic (follows the window)</source>
-        <translation>Automatique (suit la fenêtre)</translation>
-    </message>
-    <message>
-        <source>Custom…</source>
-        <translation>Personnalisé…</translation>
-    </message>
-    <message>
-        <source>×</source>
-        <translation>×</translation>
-    </message>
-    <message>
-        <source>The height is exact. The width follows the aspect ratio.</source>
-        <translation>La hauteur est exacte. La largeur suit le format d&apos;image.</translation>
-    </message>
-    <message>
-        <source>Follow my display</source>
-        <translation>Suivre mon écran</translation>
-    </message>
-    <message>
-        <source> Hz</source>
-        <translation> Hz</translation>
-    </message>
-    <message>
-        <source>No limit</source>
-        <translation>Aucune limite</translation>
-    </message>
-    <message>
-        <source>Match the window</source>
-        <translation>Suivre la fenêtre</translation>
-    </message>
-    <message>
-        <source>width : height</source>
-        <translation>largeur : hauteur</translation>
-    </message>
-    <message>
-        <source>Extracting the game&apos;s files… %1 of %2 MB</source>
-        <translation>Extraction des fichiers du jeu… %1 sur %2 Mo</translation>
-    </message>
-    <message>
-        <source>Extract Files</source>
-        <translation>Extraire les fichiers</translation>
-    </message>
-    <message>
-        <source>Extracting the game&apos;s files…</source>
-        <translation>Extraction des fichiers du jeu…</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Annuler</translation>
-    </message>
-    <message>
-        <source>The game&apos;s files could not be extracted, and nothing was left behind.
-
-%1</source>
-        <translation>Les fichiers du jeu n&apos;ont pas pu être extraits, et aucun fichier partiel n&apos;a été conservé.
-
-%1</translation>
-    </message>
-    <message>
-        <source>The game&apos;s files are in:
-
-%1
-
-The game now uses that folder, so the image can be moved or deleted. The change is kept when you save.</source>
-        <translation>Les fichiers du jeu se trouvent dans :
-
-%1
-
-Le jeu utilise désormais ce dossier : l&apos;image peut être déplacée ou supprimée. Ce changement sera conservé à l&apos;enregistrement.</translation>
-    </message>
-    <message>
-        <source>This disc has already been extracted to:
-
-%1
-
-Use that folder?</source>
-        <translation>Ce disque a déjà été extrait dans :
-
-%1
-
-Utiliser ce dossier ?</translation>
-    </message>
-    <message>
-        <source>Use It</source>
-        <translation>Utiliser</translation>
-    </message>
-    <message>
-        <source>%1 already exists, and it is not an extraction of this disc. Extracting only ever makes a new folder, so choose another place.</source>
-        <translation>%1 existe déjà et ne provient pas de l&apos;extraction de ce disque. L&apos;extraction crée toujours un nouveau dossier : choisissez un autre emplacement.</translation>
-    </message>
-    <message>
-        <source>Copy the game&apos;s files out of the disc image into this folder?
-
-%1
-
-They take %2 MB. The image itself is not changed.</source>
-        <translation>Copier les fichiers du jeu depuis l&apos;image disque vers ce dossier ?
-
-%1
-
-Ils occupent %2 Mo. L&apos;image elle-même n&apos;est pas modifiée.</translation>
-    </message>
-    <message>
-        <source>Extract</source>
-        <translation>Extraire</translation>
-    </message>
-    <message>
-        <source>Choose Another Folder…</source>
-        <translation>Choisir un autre dossier…</translation>
-    </message>
-    <message>
-        <source>Choose where to put the game&apos;s files</source>
-        <translation>Choisir où placer les fichiers du jeu</translation>
-    </message>
-    <message>
-        <source>Game files</source>
-        <translation>Fichiers du jeu</translation>
-    </message>
-    <message>
-        <source>Options</source>
-        <translation>Options</translation>
-    </message>
-    <message>
-        <source>The menu opens as soon as the game starts. F1 opens and closes it while you play.</source>
-        <translation>Le menu s&apos;ouvre dès le lancement du jeu. F1 l&apos;ouvre et le ferme en cours de partie.</translation>
-    </message>
-    <message>
-        <source>Found automatically</source>
-        <translation>Détecté automatiquement</translation>
-    </message>
-    <message>
-        <source>Disc Image…</source>
-        <translation>Image disque…</translation>
-    </message>
-    <message>
-        <source>Play straight from your disc image.</source>
-        <translation>Jouer directement depuis votre image disque.</translation>
-    </message>
-    <message>
-        <source>Folder…</source>
-        <translation>Dossier…</translation>
-    </message>
-    <message>
-        <source>Use a folder of files already extracted from the disc.</source>
-        <translation>Utiliser un dossier de fichiers déjà extraits du disque.</translation>
-    </message>
-    <message>
-        <source>Extract Files…</source>
-        <translation>Extraire les fichiers…</translation>
-    </message>
-    <message>
-        <source>Optional. The game plays from the image as it is; extracting copies its files into a folder, so the image can be put away.</source>
-        <translation>Facultatif. Le jeu fonctionne avec l&apos;image telle quelle ; l&apos;extraction copie ses fichiers dans un dossier, et l&apos;image peut ensuite être rangée.</translation>
-    </message>
-    <message>
-        <source>GameCube disc images (%1)</source>
-        <translation>Images disque GameCube (%1)</translation>
-    </message>
-    <message>
-        <source>ISO or GCM image, NKit included (*.iso *.gcm)</source>
-        <translation>Image ISO ou GCM, NKit compris (*.iso *.gcm)</translation>
-    </message>
-    <message>
-        <source>Compressed ISO (*.ciso)</source>
-        <translation>ISO compressée (*.ciso)</translation>
-    </message>
-    <message>
-        <source>Dolphin GCZ (*.gcz)</source>
-        <translation>GCZ de Dolphin (*.gcz)</translation>
-    </message>
-    <message>
-        <source>All files (*)</source>
-        <translation>Tous les fichiers (*)</translation>
-    </message>
-    <message>
-        <source>Choose your Pelltide disc image</source>
-        <translation>Choisir l&apos;image disque de Pelltide</translation>
-    </message>
-    <message>
-        <source>Choose the folder holding the game&apos;s files</source>
-        <translation>Choisir le dossier contenant les fichiers du jeu</translation>
-    </message>
-    <message>
-        <source>✓ %1, from a disc image (%2).</source>
-        <translation>✓ %1, depuis une image disque (%2).</translation>
-    </message>
-    <message>
-        <source>✓ This is the right folder.</source>
-        <translation>✓ C&apos;est le bon dossier.</translation>
-    </message>
-    <message>
-        <source>✓ %1, from an extracted disc.</source>
-        <translation>✓ %1, depuis un disque extrait.</translation>
-    </message>
-    <message>
-        <source>✗ There is no such file or folder.</source>
-        <translation>✗ Ce fichier ou dossier n&apos;existe pas.</translation>
-    </message>
-    <message>
-        <source>✗ One level too high: the files folder inside this one is the one to choose.</source>
-        <translation>✗ Un niveau trop haut : choisissez le dossier files qui se trouve dans celui-ci.</translation>
-    </message>
-    <message>
-        <source>✗ No game files here. Look for the folder with common.ini in it.</source>
-        <translation>✗ Aucun fichier du jeu ici. Cherchez le dossier qui contient common.ini.</translation>
-    </message>
-    <message>
-        <source>✗ There is no game disc beside the game, and it cannot start without one. Choose your disc image.</source>
-        <translation>✗ Aucun disque de jeu n&apos;est présent à côté du jeu, et il ne peut pas démarrer sans. Choisissez votre image disque.</translation>
-    </message>
-    <message>
-        <source>The game will use %1, which is beside it.</source>
-        <translation>Le jeu utilisera %1, qui se trouve à côté de lui.</translation>
+        <source>Keyboard</source>
+        <translation>Clavier</translation>
     </message>
     <message>
         <source>Click a binding and press the key you want. Escape cancels.</source>
         <translation>Cliquez sur une affectation et appuyez sur la touche voulue. Échap annule.</translation>
+    </message>
+    <message>
+        <source>Bindings are stored as SDL scancode names, which are physical key
+positions rather than letters: Z is the key left of X on every
+keyboard, whatever your layout prints on it. The key you press is
+stored by its position, so changing the keyboard layout does not move
+a binding. On a German or French keyboard a binding may therefore show
+another letter than the key you pressed; the button&apos;s tool tip then
+names the key as your layout labels it.
+
+A modifier key such as Shift, Ctrl, Alt or AltGr binds itself when
+pressed and released on its own. Keys SDL has no name for, such as
+media keys and the extra key beside the left Shift on European
+keyboards, are refused.</source>
+        <translation>Les affectations sont enregistrées sous forme de noms de scancodes SDL,
+qui désignent la position physique des touches et non des lettres :
+Z est la touche à gauche de X sur tous les claviers, quel que soit le
+caractère que votre disposition lui attribue. La touche sur laquelle
+vous appuyez est enregistrée par sa position ; changer de disposition
+de clavier ne déplace donc aucune affectation. Sur un clavier allemand
+ou français, une affectation peut ainsi afficher une autre lettre que
+celle de la touche pressée ; l&apos;infobulle du bouton indique alors
+comment votre disposition étiquette cette touche.
+
+Une touche de modification comme Maj, Ctrl, Alt ou AltGr devient
+elle-même l&apos;affectation lorsque vous la pressez puis la relâchez
+seule. Les touches que SDL ne nomme pas, comme les touches multimédias
+et la touche supplémentaire à côté de Maj gauche sur les claviers
+européens, sont refusées.</translation>
     </message>
     <message>
         <source>Reset Keyboard</source>
@@ -576,6 +655,36 @@ Ils occupent %2 Mo. L&apos;image elle-même n&apos;est pas modifiée.</translat
     <message>
         <source>%1 is used by more than one control. The game takes the first one it reads, so the others will not work.</source>
         <translation>%1 sert à plusieurs commandes. Le jeu ne retient que la première qu&apos;il lit : les autres ne fonctionneront pas.</translation>
+    </message>
+</context>
+<context>
+    <name>LanguageRow</name>
+    <message>
+        <source>Read by the European and Japanese releases.</source>
+        <translation>Pris en compte par les versions européenne et japonaise.</translation>
+    </message>
+    <message>
+        <source>This copy is the European release, so this applies.</source>
+        <translation>Cet exemplaire est la version européenne : ce paramètre s&apos;applique.</translation>
+    </message>
+    <message>
+        <source>This copy is the Japanese release, so this applies.</source>
+        <translation>Cet exemplaire est la version japonaise : ce paramètre s&apos;applique.</translation>
+    </message>
+    <message>
+        <source>This copy is the %1 release, which has one language of its own.</source>
+        <translation>Cet exemplaire est la version %1, qui ne propose qu&apos;une seule langue.</translation>
+    </message>
+    <message>
+        <source>American</source>
+        <translation>américaine</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Display</source>
+        <translation>Affichage</translation>
     </message>
     <message>
         <source>Pelltide Settings</source>
@@ -674,127 +783,8 @@ La section « Avancé » n&apos;est pas modifiée : ce n&apos;est pas à cett
         <translation>Impossible de lancer %1.</translation>
     </message>
     <message>
-        <source>Read by the European and Japanese releases.</source>
-        <translation>Pris en compte par les versions européenne et japonaise.</translation>
-    </message>
-    <message>
-        <source>This copy is the European release, so this applies.</source>
-        <translation>Cet exemplaire est la version européenne : ce paramètre s&apos;applique.</translation>
-    </message>
-    <message>
-        <source>This copy is the Japanese release, so this applies.</source>
-        <translation>Cet exemplaire est la version japonaise : ce paramètre s&apos;applique.</translation>
-    </message>
-    <message>
-        <source>This copy is the %1 release, which has one language of its own.</source>
-        <translation>Cet exemplaire est la version %1, qui ne propose qu&apos;une seule langue.</translation>
-    </message>
-    <message>
-        <source>American</source>
-        <translation>américaine</translation>
-    </message>
-    <message>
-        <source>%1: 1 texture</source>
-        <translation>%1 : 1 texture</translation>
-    </message>
-    <message>
-        <source>%1: %2 textures</source>
-        <translation>%1 : %2 textures</translation>
-    </message>
-    <message>
-        <source>Texture packs</source>
-        <translation>Packs de textures</translation>
-    </message>
-    <message>
-        <source>Open Folder</source>
-        <translation>Ouvrir le dossier</translation>
-    </message>
-    <message>
-        <source>No packs yet. Each pack goes in a folder of its own in the textures folder.</source>
-        <translation>Aucun pack pour l&apos;instant. Chaque pack se place dans son propre dossier, dans le dossier textures.</translation>
-    </message>
-    <message>
-        <source>All packs</source>
-        <translation>Tous les packs</translation>
-    </message>
-    <message>
-        <source>%1 (not found)</source>
-        <translation>%1 (introuvable)</translation>
-    </message>
-    <message>
-        <source>Could not create %1.</source>
-        <translation>Impossible de créer %1.</translation>
-    </message>
-    <message>
-        <source>Bindings are stored as SDL scancode names, which are physical key
-positions rather than letters: Z is the key left of X on every
-keyboard, whatever your layout prints on it. The key you press is
-stored by its position, so changing the keyboard layout does not move
-a binding. On a German or French keyboard a binding may therefore show
-another letter than the key you pressed; the button&apos;s tool tip then
-names the key as your layout labels it.
-
-A modifier key such as Shift, Ctrl, Alt or AltGr binds itself when
-pressed and released on its own. Keys SDL has no name for, such as
-media keys and the extra key beside the left Shift on European
-keyboards, are refused.</source>
-        <translation>Les affectations sont enregistrées sous forme de noms de scancodes SDL,
-qui désignent la position physique des touches et non des lettres :
-Z est la touche à gauche de X sur tous les claviers, quel que soit le
-caractère que votre disposition lui attribue. La touche sur laquelle
-vous appuyez est enregistrée par sa position ; changer de disposition
-de clavier ne déplace donc aucune affectation. Sur un clavier allemand
-ou français, une affectation peut ainsi afficher une autre lettre que
-celle de la touche pressée ; l&apos;infobulle du bouton indique alors
-comment votre disposition étiquette cette touche.
-
-Une touche de modification comme Maj, Ctrl, Alt ou AltGr devient
-elle-même l&apos;affectation lorsque vous la pressez puis la relâchez
-seule. Les touches que SDL ne nomme pas, comme les touches multimédias
-et la touche supplémentaire à côté de Maj gauche sur les claviers
-européens, sont refusées.</translation>
-    </message>
-    <message>
         <source>Save changes to %1 before closing?</source>
         <translation>Enregistrer les modifications de %1 avant de fermer ?</translation>
-    </message>
-    <message>
-        <source>The folder could not be opened in a file manager. It is here:
-
-%1</source>
-        <translation>Le dossier n&apos;a pu être ouvert dans aucun gestionnaire de fichiers. Il se trouve ici :
-
-%1</translation>
-    </message>
-    <message>
-        <source>The names are SDL&apos;s, and they are positions on SDL&apos;s idea of a
-controller rather than whatever your own controller prints on itself:
-`a` is the bottom face button on every pad, wherever its label sits.
-
-Press… beside a drop-down takes the button from your own controller:
-click it, then press the button within five seconds, and SDL&apos;s name
-for it is chosen. Escape or a click elsewhere cancels.
-
-The drawing shows what the game will see of the controller you last
-used, with the settings on this page as they stand: a stick inside
-the dead zone stays grey, a trigger counts as pressed past its line,
-and each GameCube button lights up while the button bound to it is
-held.</source>
-        <translation>Ces noms sont ceux de SDL et désignent des positions sur la manette type
-de SDL, et non ce qui est imprimé sur votre propre manette : `a` est
-le bouton d&apos;action du bas sur toutes les manettes, quelle que soit son
-étiquette.
-
-« Appuyer… », à côté de chaque liste, prend le bouton sur votre
-propre manette : cliquez dessus, puis appuyez sur le bouton voulu dans
-les cinq secondes, et le nom que lui donne SDL est choisi. Échap ou un
-clic ailleurs annule.
-
-Le dessin montre ce que le jeu verra de la dernière manette utilisée,
-avec les réglages de cette page tels qu&apos;ils sont : un stick dans la
-zone morte reste gris, une gâchette compte comme enfoncée au-delà de son
-trait, et chaque bouton GameCube s&apos;allume tant que le bouton qui lui est
-associé est maintenu.</translation>
     </message>
 </context>
 <context>
@@ -839,6 +829,40 @@ associé est maintenu.</translation>
     <message>
         <source>Press…</source>
         <translation>Appuyer…</translation>
+    </message>
+</context>
+<context>
+    <name>ResolutionControl</name>
+    <message>
+        <source>Automatic (Steam Deck, 1280×800)</source>
+        <translation>Automatique (Steam Deck, 1280×800)</translation>
+    </message>
+    <message>
+        <source>Automatic (follows the window)</source>
+        <translation>Automatique (suit la fenêtre)</translation>
+    </message>
+    <message>
+        <source>Custom…</source>
+        <translation>Personnalisé…</translation>
+    </message>
+    <message>
+        <source>×</source>
+        <translation>×</translation>
+    </message>
+    <message>
+        <source>Renders %1 rows.</source>
+        <translation>Rendu sur %1 lignes.</translation>
+    </message>
+    <message>
+        <source>The height is exact. The width follows the aspect ratio.</source>
+        <translation>La hauteur est exacte. La largeur suit le format d&apos;image.</translation>
+    </message>
+</context>
+<context>
+    <name>RowWidgets</name>
+    <message>
+        <source>%1 (from the file)</source>
+        <translation>%1 (du fichier)</translation>
     </message>
 </context>
 <context>
@@ -1277,6 +1301,48 @@ associé est maintenu.</translation>
     <message>
         <source>Force feedback intensity, from a faint buzz to the full motor.</source>
         <translation>Intensité des vibrations, d&apos;un léger frémissement à la pleine puissance du moteur.</translation>
+    </message>
+</context>
+<context>
+    <name>TexturePackChoice</name>
+    <message>
+        <source>%1: 1 texture</source>
+        <translation>%1 : 1 texture</translation>
+    </message>
+    <message>
+        <source>%1: %2 textures</source>
+        <translation>%1 : %2 textures</translation>
+    </message>
+    <message>
+        <source>No packs yet. Each pack goes in a folder of its own in the textures folder.</source>
+        <translation>Aucun pack pour l&apos;instant. Chaque pack se place dans son propre dossier, dans le dossier textures.</translation>
+    </message>
+    <message>
+        <source>All packs</source>
+        <translation>Tous les packs</translation>
+    </message>
+    <message>
+        <source>%1 (not found)</source>
+        <translation>%1 (introuvable)</translation>
+    </message>
+</context>
+<context>
+    <name>TexturePackSection</name>
+    <message>
+        <source>Texture packs</source>
+        <translation>Packs de textures</translation>
+    </message>
+    <message>
+        <source>Could not create %1.</source>
+        <translation>Impossible de créer %1.</translation>
+    </message>
+    <message>
+        <source>The folder could not be opened in a file manager. It is here:
+
+%1</source>
+        <translation>Le dossier n&apos;a pu être ouvert dans aucun gestionnaire de fichiers. Il se trouve ici :
+
+%1</translation>
     </message>
 </context>
 </TS>

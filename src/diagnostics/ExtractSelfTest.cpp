@@ -5,12 +5,12 @@
 #include "disc/DiscImage.h"
 #include "disc/Extraction.h"
 #include "disc/ExtractionPlaces.h"
+#include "paths/FileCount.h"
 #include "paths/GameDataLayout.h"
 #include "ui/MainWindow.h"
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QDirIterator>
 #include <QFileInfo>
 #include <QProgressDialog>
 #include <QPushButton>
@@ -23,21 +23,12 @@ namespace {
 // that the check holds in every language ("This disc has already been extracted to:").
 QString alreadyExtractedLine() {
     return QCoreApplication::translate(
-               "MainWindow", "This disc has already been extracted to:\n\n%1\n\nUse that folder?")
+               "ExtractionFlow",
+               "This disc has already been extracted to:\n\n%1\n\nUse that folder?")
         .section(QLatin1Char('\n'), 0, 0);
 }
 
 const QString dataKey = QStringLiteral("data");
-
-int countFiles(const QString& folder) {
-    int count = 0;
-    QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        it.next();
-        ++count;
-    }
-    return count;
-}
 
 } // namespace
 
@@ -99,7 +90,7 @@ int runExtractSelfTest(QTextStream& out, const QString& imagePath) {
         passed = passed && ok;
     };
     const auto chooseImage = [&window, &imagePath] {
-        window.setControlValue(dataKey, imagePath);
+        window.session().setValue(dataKey, imagePath);
         QCoreApplication::processEvents();
     };
 
@@ -108,10 +99,10 @@ int runExtractSelfTest(QTextStream& out, const QString& imagePath) {
     check(!extractRow->isHidden(), QStringLiteral("the button shows for a usable image"));
 
     button->click();
-    const int extracted = countFiles(filesFolder);
-    check(window.controlValue(dataKey) == filesFolder,
+    const int extracted = countFilesUnder(filesFolder);
+    check(window.session().value(dataKey) == filesFolder,
           QStringLiteral("the field points at the extracted files: %1")
-              .arg(window.controlValue(dataKey)));
+              .arg(window.session().value(dataKey)));
     check(extracted == int(disc.fileCount),
           QStringLiteral("%1 files extracted of %2").arg(extracted).arg(disc.fileCount));
     check(progressMoved, QStringLiteral("the progress dialog moved"));
@@ -122,7 +113,7 @@ int runExtractSelfTest(QTextStream& out, const QString& imagePath) {
     chooseImage();
     button->click();
     const QString firstText = firstLineShown();
-    check(window.controlValue(dataKey) == filesFolder && firstText == alreadyExtractedLine(),
+    check(window.session().value(dataKey) == filesFolder && firstText == alreadyExtractedLine(),
           QStringLiteral("a second extraction offers the first: \"%1\"").arg(firstText));
 
     QDir(destination).removeRecursively();
@@ -133,7 +124,7 @@ int runExtractSelfTest(QTextStream& out, const QString& imagePath) {
     check(progressMoved, QStringLiteral("the cancel landed during the extraction"));
     check(!QFileInfo::exists(destination) && !QFileInfo::exists(workingFolder),
           QStringLiteral("a cancel leaves neither the folder nor the working folder"));
-    check(window.controlValue(dataKey) == imagePath,
+    check(window.session().value(dataKey) == imagePath,
           QStringLiteral("a cancel leaves the field on the image"));
 
     QDir(destination).removeRecursively();

@@ -61,7 +61,7 @@ int takeScreenshot(QTextStream& out, const QString& iniPath, const QString& outF
         }
     }
     processEvents(2);
-    if (!helpKey.isEmpty() && !window.showHelpFor(helpKey)) {
+    if (!helpKey.isEmpty() && !window.session().showHelpFor(helpKey)) {
         out << "no setting called " << helpKey << '\n';
         out.flush();
         return 1;

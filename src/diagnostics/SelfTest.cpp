@@ -50,10 +50,10 @@ int runSelfTest(QTextStream& out, const QString& iniPath) {
     window.loadFile(iniPath);
     out << "\nbefore:\n";
     for (const auto& [key, value] : checkedValues)
-        out << "  " << key << " = " << window.controlValue(QLatin1String(key)) << '\n';
+        out << "  " << key << " = " << window.session().value(QLatin1String(key)) << '\n';
 
     for (const auto& [key, value] : checkedValues) {
-        if (!window.setControlValue(QLatin1String(key), QLatin1String(value))) {
+        if (!window.session().setValue(QLatin1String(key), QLatin1String(value))) {
             out << "FAIL: no control for " << key << '\n';
             return finish(out, 1);
         }
@@ -62,7 +62,7 @@ int runSelfTest(QTextStream& out, const QString& iniPath) {
     const QString scratch = QDir(QDir::tempPath()).filePath(scratchName);
     QFile::remove(scratch);
     QString error;
-    if (!window.saveTo(scratch, &error)) {
+    if (!window.session().saveTo(scratch, &error)) {
         out << "FAIL: save: " << error << '\n';
         return finish(out, 1);
     }
@@ -73,7 +73,7 @@ int runSelfTest(QTextStream& out, const QString& iniPath) {
     out << "\nafter reload:\n";
     bool passed = true;
     for (const auto& [key, value] : checkedValues) {
-        const QString readBack = reloaded.controlValue(QLatin1String(key));
+        const QString readBack = reloaded.session().value(QLatin1String(key));
         const bool right = readBack == QLatin1String(value);
         passed = passed && right;
         out << "  " << key << " = " << readBack << (right ? "  ok" : "  WRONG") << '\n';

@@ -100,11 +100,11 @@ DiscInfo inspectDiscImage(const QString& path) {
 QString releaseTitle(const QString& gameId) {
     switch (GameDataLayout::releaseOf(gameId)) {
     case GameDataLayout::Release::European:
-        return QCoreApplication::translate("MainWindow", "Brindlecup (Europe)");
+        return QCoreApplication::translate("DiscImage", "Brindlecup (Europe)");
     case GameDataLayout::Release::Japanese:
-        return QCoreApplication::translate("MainWindow", "Pelltide (Japan)");
+        return QCoreApplication::translate("DiscImage", "Pelltide (Japan)");
     case GameDataLayout::Release::American:
-        return QCoreApplication::translate("MainWindow", "Pelltide (USA)");
+        return QCoreApplication::translate("DiscImage", "Pelltide (USA)");
     case GameDataLayout::Release::Other:
         break;
     }

@@ -19,13 +19,10 @@ public:
     // Text is read as UTF-8, invalid bytes as replacement characters; the document keeps
     // `bytes` (shared, not copied) to write unchanged lines from.
     void parse(const QByteArray& bytes);
-    // Rebuilds `text` of an edited key line from its fields.
-    static void renderLine(IniLine& line);
     // The byte-order mark the file began with, if any, then each line: its bytes as read
     // while its text is unchanged, else its text in UTF-8; then its ending. So an untouched
     // document gives back exactly the bytes it parsed.
     QByteArray toBytes() const;
-    const QList<IniLine>& lines() const { return m_lines; }
 
     // Errors read "%1: %2": the file name (load) or the path (save), then the system's text.
     // readFile reads the whole file as load does, without parsing it.
@@ -47,11 +44,15 @@ public:
     void switchOff(const QString& key);
     // Deletes every line of the key, active or switched off.
     void remove(const QString& key);
+
+private:
+    friend struct IniDocumentLines;
+
+    // Rebuilds `text` of an edited key line from its fields.
+    static void renderLine(IniLine& line);
     // Where a new key of `section` (lower case) goes: after the last non-blank line of the
     // section's last stretch. Appends the section's header first when the section is missing.
     qsizetype insertionIndex(const QString& section);
-
-private:
     qsizetype firstLineOf(const QString& canonical, bool switchedOff) const;
     // The key's first active line, else its first switched-off line; -1 when it has none.
     qsizetype lineToChange(const QString& canonical) const;

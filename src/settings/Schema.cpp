@@ -19,14 +19,8 @@ SettingsSchema buildSchema() {
             built.index.insert(canonicalKey(setting.key), setting);
     }
     for (const QList<Binding>* list : {&built.keyboardBindings, &built.controllerBindings}) {
-        for (const Binding& binding : *list) {
-            Setting entry;
-            entry.key = binding.key;
-            entry.section = binding.section;
-            entry.label = binding.label;
-            entry.defaultValue = binding.defaultValue;
-            built.index.insert(canonicalKey(binding.key), entry);
-        }
+        for (const Binding& binding : *list)
+            built.index.insert(canonicalKey(binding.key), binding.asSetting());
     }
     return built;
 }

@@ -29,6 +29,16 @@ struct Binding {
     QString label;
     QString defaultValue; // an SDL scancode name for key_*, an SDL controller name for pad_*
     QString group;
+
+    // The binding as a setting with only its key, section, label and default.
+    Setting asSetting() const {
+        Setting setting;
+        setting.key = key;
+        setting.section = section;
+        setting.label = label;
+        setting.defaultValue = defaultValue;
+        return setting;
+    }
 };
 
 struct SettingsSchema {

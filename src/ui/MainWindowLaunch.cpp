@@ -25,16 +25,8 @@ void MainWindow::onPlay() {
         return;
     }
     // The game reads pelltide.ini itself when it starts, so the file is saved first.
-    if (!confirmOverwriteIfChanged())
+    if (!saveFile(tr("Play"), tr("Could not save the settings first: %1")))
         return;
-    applyControls();
-    QString saveError;
-    if (!saveDocument(&saveError)) {
-        QMessageBox::critical(this, tr("Play"),
-                              tr("Could not save the settings first: %1").arg(saveError));
-        return;
-    }
-    setDirty(false);
     // Started in its own folder, whatever folder the editor was started from, and left to
     // run on its own after the editor closes.
     if (QProcess::startDetached(executable, {}, QFileInfo(executable).absolutePath())) {

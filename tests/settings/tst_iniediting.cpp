@@ -1,5 +1,6 @@
 #include "GeneratedIni.h"
 #include "settings/IniDocument.h"
+#include "settings/IniDocumentLines.h"
 
 #include <QtTest>
 #include <algorithm>
@@ -395,7 +396,7 @@ void IniEditingTest::editsKeepTheOtherLinesBytes() {
         for (const QString& key : read.activeKeys()) {
             IniDocument document = read;
             document.setValue(key, changed, "");
-            const QList<IniLine>& lines = document.lines();
+            const QList<IniLine>& lines = IniDocumentLines::of(document);
             const auto edited = std::find_if(lines.cbegin(), lines.cend(), [&](const IniLine& l) {
                 return l.isKey && !l.switchedOff && l.key == key;
             });

@@ -1,5 +1,6 @@
 #include "GeneratedIni.h"
 #include "settings/IniDocument.h"
+#include "settings/IniDocumentLines.h"
 
 #include <QtTest>
 
@@ -13,7 +14,7 @@ IniDocument parsed(const QByteArray& bytes) {
 
 // What must hold for every line right after parsing, whatever the input.
 void verifyFreshlyParsed(const IniDocument& document) {
-    for (const IniLine& line : document.lines()) {
+    for (const IniLine& line : IniDocumentLines::of(document)) {
         QCOMPARE(line.text, line.readText);
         QCOMPARE(line.value, line.readValue);
         QCOMPARE(line.quoted, line.readQuoted);
@@ -88,7 +89,7 @@ void IniParsingTest::splitsLines() {
     QStringList readTexts;
     QStringList readEndings;
     const IniDocument document = parsed(file);
-    for (const IniLine& line : document.lines()) {
+    for (const IniLine& line : IniDocumentLines::of(document)) {
         readTexts << line.text;
         readEndings << line.ending;
     }
@@ -264,7 +265,7 @@ void IniParsingTest::classifiesLines() {
 
     const IniDocument document = parsed(file);
     verifyFreshlyParsed(document);
-    const IniLine& line = document.lines().at(index);
+    const IniLine& line = IniDocumentLines::of(document).at(index);
     QCOMPARE(line.isKey, isKey);
     QCOMPARE(line.switchedOff, switchedOff);
     QCOMPARE(line.section, section);
@@ -295,8 +296,8 @@ void IniParsingTest::followsSections() {
     QFETCH(QString, section);
 
     const IniDocument document = parsed(file);
-    QCOMPARE(document.lines().last().section, section);
-    QVERIFY(document.lines().last().isKey);
+    QCOMPARE(IniDocumentLines::of(document).last().section, section);
+    QVERIFY(IniDocumentLines::of(document).last().isKey);
 }
 
 void IniParsingTest::readsInvalidUtf8AsReplacementCharacters_data() {
@@ -346,10 +347,10 @@ void IniParsingTest::decodesLikeTheWholeFile() {
 
     const IniDocument document = parsed(file);
     QString joined;
-    for (const IniLine& line : document.lines())
+    for (const IniLine& line : IniDocumentLines::of(document))
         joined += line.text + line.ending;
     QCOMPARE(joined, QString::fromUtf8(file));
-    QCOMPARE(document.lines().size(), lineCount);
+    QCOMPARE(IniDocumentLines::of(document).size(), lineCount);
 }
 
 void IniParsingTest::rendersEditedLines_data() {
@@ -387,11 +388,11 @@ void IniParsingTest::rendersEditedLines() {
     QFETCH(bool, switchedOff);
     QFETCH(QString, text);
 
-    IniLine line = parsed(file).lines().last();
+    IniLine line = IniDocumentLines::of(parsed(file)).last();
     const IniLine read = line;
     line.value = value;
     line.switchedOff = switchedOff;
-    IniDocument::renderLine(line);
+    IniDocumentLines::render(line);
     QCOMPARE(line.text, text);
     QCOMPARE(line.readText, read.readText);
     QCOMPARE(line.ending, read.ending);

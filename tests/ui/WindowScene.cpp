@@ -21,7 +21,7 @@ void WindowScene::load(const QByteArray& bytes) {
 QByteArray WindowScene::saved() {
     const QString path = folder.filePath(QStringLiteral("saved.ini"));
     QString error;
-    if (!window.saveTo(path, &error))
+    if (!window.session().saveTo(path, &error))
         qFatal("cannot save: %s", qPrintable(error));
     return readBytes(path);
 }

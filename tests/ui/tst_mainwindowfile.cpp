@@ -37,7 +37,7 @@ QByteArray exampleSavedUnchanged(MainWindow& window, const QByteArray& example) 
         if (!match.hasMatch())
             continue;
         const QString key = match.captured(1);
-        const bool owned = window.setControlValue(key, window.controlValue(key));
+        const bool owned = window.session().setValue(key, window.session().value(key));
         if (owned && match.captured(2) == findSetting(key).defaultValue)
             line.prepend("# ");
     }
@@ -100,7 +100,7 @@ void MainWindowFileTest::savingTwiceGivesTheSameBytes() {
     writeBytes(iniPath(), readBytes(exampleFile));
     MainWindow window;
     window.loadFile(iniPath());
-    QVERIFY(window.setControlValue(QStringLiteral("res_scale"), QStringLiteral("2.5")));
+    QVERIFY(window.session().setValue(QStringLiteral("res_scale"), QStringLiteral("2.5")));
     button(window, QStringLiteral("save"))->click();
     const QByteArray first = readBytes(iniPath());
     QVERIFY(first.contains("\nres_scale = 2.5\n"));
@@ -109,8 +109,8 @@ void MainWindowFileTest::savingTwiceGivesTheSameBytes() {
 
     MainWindow reopened;
     reopened.loadFile(iniPath());
-    QCOMPARE(reopened.controlValue(QStringLiteral("res_scale")), QStringLiteral("2.5"));
-    QVERIFY(reopened.saveTo(iniPath(), nullptr));
+    QCOMPARE(reopened.session().value(QStringLiteral("res_scale")), QStringLiteral("2.5"));
+    QVERIFY(reopened.session().saveTo(iniPath(), nullptr));
     QCOMPARE(readBytes(iniPath()), first);
 }
 
@@ -119,15 +119,15 @@ void MainWindowFileTest::loadingShowsActiveValuesAndDefaultsForTheRest() {
                           "[audio]\naudio = true\n");
     MainWindow window;
     window.loadFile(iniPath());
-    QCOMPARE(window.controlValue(QStringLiteral("msaa")), QStringLiteral("4"));
-    QCOMPARE(window.controlValue(QStringLiteral("aniso")), QStringLiteral("16"));
-    QCOMPARE(window.controlValue(QStringLiteral("vsync")), QStringLiteral("1"));
-    QCOMPARE(window.controlValue(QStringLiteral("audio")), QStringLiteral("1"));
+    QCOMPARE(window.session().value(QStringLiteral("msaa")), QStringLiteral("4"));
+    QCOMPARE(window.session().value(QStringLiteral("aniso")), QStringLiteral("16"));
+    QCOMPARE(window.session().value(QStringLiteral("vsync")), QStringLiteral("1"));
+    QCOMPARE(window.session().value(QStringLiteral("audio")), QStringLiteral("1"));
     QCOMPARE(window.windowTitle(), cleanTitle);
     QCOMPARE(statusText(window), iniPath());
 
     // "true" shows as the default "1", so saving switches the line off.
-    QVERIFY(window.saveTo(iniPath(), nullptr));
+    QVERIFY(window.session().saveTo(iniPath(), nullptr));
     QCOMPARE(readBytes(iniPath()), QByteArray("[display]\nmsaa = 4\n# aniso = 2\nPELLTIDE_VSYNC = "
                                               "1\n[audio]\n# audio = true\n"));
 }
@@ -136,13 +136,13 @@ void MainWindowFileTest::revertGivesBackTheLoadedState() {
     writeBytes(iniPath(), "[display]\nmsaa = 4\nres_scale = 1.607\n");
     MainWindow window;
     window.loadFile(iniPath());
-    QVERIFY(window.setControlValue(QStringLiteral("msaa"), QStringLiteral("1")));
-    QVERIFY(window.setControlValue(QStringLiteral("res_scale"), QStringLiteral("3")));
+    QVERIFY(window.session().setValue(QStringLiteral("msaa"), QStringLiteral("1")));
+    QVERIFY(window.session().setValue(QStringLiteral("res_scale"), QStringLiteral("3")));
     QCOMPARE(window.windowTitle(), dirtyTitle);
 
     button(window, QStringLiteral("revert"))->click();
-    QCOMPARE(window.controlValue(QStringLiteral("msaa")), QStringLiteral("4"));
-    QCOMPARE(window.controlValue(QStringLiteral("res_scale")), QStringLiteral("1.607"));
+    QCOMPARE(window.session().value(QStringLiteral("msaa")), QStringLiteral("4"));
+    QCOMPARE(window.session().value(QStringLiteral("res_scale")), QStringLiteral("1.607"));
     QCOMPARE(window.windowTitle(), cleanTitle);
     QCOMPARE(readBytes(iniPath()), QByteArray("[display]\nmsaa = 4\nres_scale = 1.607\n"));
 }
@@ -173,7 +173,7 @@ void MainWindowFileTest::resetAskedAndDeclinedChangesNothing() {
     DialogAnswerer no(&window, QStringLiteral("No"));
     button(window, QStringLiteral("resetToDefaults"))->click();
     QCOMPARE(no.messages.size(), 1);
-    QCOMPARE(window.controlValue(QStringLiteral("msaa")), QStringLiteral("4"));
+    QCOMPARE(window.session().value(QStringLiteral("msaa")), QStringLiteral("4"));
     QCOMPARE(window.windowTitle(), cleanTitle);
 }
 
@@ -182,7 +182,7 @@ void MainWindowFileTest::newFileStartsFromTheExample() {
                "; example\n[display]\nmsaa = 4\naniso = 16\n");
     MainWindow window;
     window.loadFile(iniPath());
-    QCOMPARE(window.controlValue(QStringLiteral("msaa")), QStringLiteral("4"));
+    QCOMPARE(window.session().value(QStringLiteral("msaa")), QStringLiteral("4"));
     QCOMPARE(statusText(window),
              QStringLiteral("%1 (new, from pelltide.ini.example when you save)").arg(iniPath()));
     button(window, QStringLiteral("revert"))->click();
@@ -199,8 +199,8 @@ void MainWindowFileTest::newFileWithoutExampleHoldsOnlyWhatChanged() {
     MainWindow window;
     window.loadFile(iniPath());
     QCOMPARE(statusText(window), QStringLiteral("%1 (new, created when you save)").arg(iniPath()));
-    QVERIFY(window.setControlValue(QStringLiteral("audio"), QStringLiteral("0")));
-    QVERIFY(window.setControlValue(QStringLiteral("aspect"), QStringLiteral("16:10")));
+    QVERIFY(window.session().setValue(QStringLiteral("audio"), QStringLiteral("0")));
+    QVERIFY(window.session().setValue(QStringLiteral("aspect"), QStringLiteral("16:10")));
     button(window, QStringLiteral("save"))->click();
     QCOMPARE(readBytes(iniPath()), QByteArray("[display]\naspect = 16:10\n\n[audio]\naudio = 0\n"));
 }
@@ -213,7 +213,7 @@ void MainWindowFileTest::unreadableFileWarnsAndStartsEmpty() {
     window.loadFile(iniPath());
     QCOMPARE(ok.titles, QStringList{cleanTitle});
     QVERIFY(ok.messages.value(0).startsWith(QStringLiteral("pelltide.ini: ")));
-    QCOMPARE(window.controlValue(QStringLiteral("msaa")), QStringLiteral("1"));
+    QCOMPARE(window.session().value(QStringLiteral("msaa")), QStringLiteral("1"));
     QCOMPARE(statusText(window), iniPath());
 }
 
@@ -233,7 +233,7 @@ void MainWindowFileTest::failedSaveKeepsTheOldFileAndTheState() {
     }
     MainWindow window;
     window.loadFile(path);
-    QVERIFY(window.setControlValue(QStringLiteral("msaa"), QStringLiteral("1")));
+    QVERIFY(window.session().setValue(QStringLiteral("msaa"), QStringLiteral("1")));
     {
         DialogAnswerer ok(&window);
         button(window, QStringLiteral("save"))->click();
@@ -266,7 +266,7 @@ void MainWindowFileTest::changedOnDiskAsksBeforeSaving() {
     writeBytes(iniPath(), "[display]\nmsaa = 4\n# aniso = 8\n");
     MainWindow window;
     window.loadFile(iniPath());
-    QVERIFY(window.setControlValue(QStringLiteral("msaa"), QStringLiteral("1")));
+    QVERIFY(window.session().setValue(QStringLiteral("msaa"), QStringLiteral("1")));
     writeBytes(iniPath(), "[display]\nmsaa = 4\naniso = 2\n");
 
     DialogAnswerer answerer(&window, answer);
@@ -274,7 +274,7 @@ void MainWindowFileTest::changedOnDiskAsksBeforeSaving() {
     QCOMPARE(answerer.messages.size(), 1);
     QVERIFY(answerer.messages.first().startsWith(iniPath() + QStringLiteral(" was changed")));
     QCOMPARE(readBytes(iniPath()), fileAfter);
-    QCOMPARE(window.controlValue(QStringLiteral("msaa")), msaaAfter);
+    QCOMPARE(window.session().value(QStringLiteral("msaa")), msaaAfter);
     QCOMPARE(window.windowTitle(), titleAfter);
 
     // Once the window and the file agree again, saving asks nothing.
@@ -345,7 +345,7 @@ void MainWindowFileTest::closingWithUnsavedChangesAsks() {
     window.loadFile(iniPath());
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    QVERIFY(window.setControlValue(QStringLiteral("msaa"), QStringLiteral("2")));
+    QVERIFY(window.session().setValue(QStringLiteral("msaa"), QStringLiteral("2")));
     if (changedElsewhere)
         writeBytes(iniPath(), "[display]\nmsaa = 8\n");
 
@@ -387,7 +387,7 @@ void MainWindowFileTest::closingAsksOnlyWhenSomethingCouldBeLost() {
         QVERIFY(QTest::qWaitForWindowExposed(&window));
     }
     if (changed)
-        window.markDirty();
+        window.session().markDirty();
     DialogAnswerer answerer(&window);
     QVERIFY(window.close());
     QVERIFY(answerer.messages.isEmpty());

@@ -122,10 +122,10 @@ void MainWindowFrameTest::resizingReElidesAndIsCounted() {
 void MainWindowFrameTest::titleFollowsChanges() {
     MainWindow window;
     QCOMPARE(window.windowTitle(), QStringLiteral("Pelltide Settings"));
-    window.markDirty();
+    window.session().markDirty();
     QCOMPARE(window.windowTitle(), QStringLiteral("Pelltide Settings (unsaved changes)"));
     QVERIFY(button(window, QStringLiteral("save"))->isEnabled());
-    window.setDirty(false);
+    window.session().setDirty(false);
     QCOMPARE(window.windowTitle(), QStringLiteral("Pelltide Settings"));
     QVERIFY(button(window, QStringLiteral("save"))->isEnabled());
 }

@@ -91,25 +91,25 @@ void MainWindowRowsTest::valuesReadBack() {
     QFETCH(QString, written);
     QFETCH(QString, readBack);
     MainWindow window;
-    QVERIFY(window.setControlValue(key, written));
-    QCOMPARE(window.controlValue(key), readBack);
+    QVERIFY(window.session().setValue(key, written));
+    QCOMPARE(window.session().value(key), readBack);
 }
 
 void MainWindowRowsTest::everySettingOfTheseTabsHasARow() {
     MainWindow window;
     for (const QList<Setting>* list : {&displaySettings(), &audioSettings()}) {
         for (const Setting& setting : *list)
-            QVERIFY2(window.setControlValue(setting.key, setting.defaultValue),
+            QVERIFY2(window.session().setValue(setting.key, setting.defaultValue),
                      qPrintable(setting.key));
     }
 }
 
 void MainWindowRowsTest::unknownKeysHaveNoRow() {
     MainWindow window;
-    QVERIFY(!window.setControlValue(QStringLiteral("frame_graph"), QStringLiteral("1")));
-    QCOMPARE(window.controlValue(QStringLiteral("frame_graph")), QString());
-    QVERIFY(!window.showHelpFor(QStringLiteral("frame_graph")));
-    QVERIFY(!window.setControlValue(QString(), QString()));
+    QVERIFY(!window.session().setValue(QStringLiteral("frame_graph"), QStringLiteral("1")));
+    QCOMPARE(window.session().value(QStringLiteral("frame_graph")), QString());
+    QVERIFY(!window.session().showHelpFor(QStringLiteral("frame_graph")));
+    QVERIFY(!window.session().setValue(QString(), QString()));
 }
 
 // Every setting and binding of the schema is shown by one control of the window, registered
@@ -131,7 +131,7 @@ void MainWindowRowsTest::everySettingHasAControlNamedAfterIt() {
     }
     for (const QString& key : std::as_const(keys)) {
         QVERIFY2(window.findChildren<QWidget*>(key).size() == 1, qPrintable(key));
-        QVERIFY2(window.setControlValue(key, window.controlValue(key)), qPrintable(key));
+        QVERIFY2(window.session().setValue(key, window.session().value(key)), qPrintable(key));
     }
 }
 
@@ -150,7 +150,7 @@ void MainWindowRowsTest::bindingAnUnknownKeyStopsTheProgram() {
 
 void MainWindowRowsTest::unknownChoiceValueIsKeptBeforeTheOpenGlItems() {
     MainWindow window;
-    QVERIFY(window.setControlValue(QStringLiteral("backend"), QStringLiteral("dx11")));
+    QVERIFY(window.session().setValue(QStringLiteral("backend"), QStringLiteral("dx11")));
     QComboBox* combo = comboOffering(window, QStringLiteral("backend"));
     QVERIFY(combo);
     const int added = combo->findData(QStringLiteral("dx11"));
@@ -167,18 +167,18 @@ void MainWindowRowsTest::unknownChoiceValueIsAddedOnce() {
     QVERIFY(combo);
     const int before = combo->count();
     for (int i = 0; i < 3; ++i)
-        QVERIFY(window.setControlValue(QStringLiteral("aniso"), QStringLiteral("3")));
-    QVERIFY(window.setControlValue(QStringLiteral("aniso"), QStringLiteral("16")));
+        QVERIFY(window.session().setValue(QStringLiteral("aniso"), QStringLiteral("3")));
+    QVERIFY(window.session().setValue(QStringLiteral("aniso"), QStringLiteral("16")));
     QCOMPARE(combo->count(), before + 1);
     // Items without an OpenGL value after them go at the end.
     QCOMPARE(combo->itemText(before), QStringLiteral("3 (from the file)"));
-    QVERIFY(window.setControlValue(QStringLiteral("aniso"), QStringLiteral("3")));
+    QVERIFY(window.session().setValue(QStringLiteral("aniso"), QStringLiteral("3")));
     QCOMPARE(combo->currentIndex(), before);
 }
 
 void MainWindowRowsTest::choiceValueDiffersOnlyInCase() {
     MainWindow window;
-    QVERIFY(window.setControlValue(QStringLiteral("backend"), QStringLiteral("Vulkan")));
+    QVERIFY(window.session().setValue(QStringLiteral("backend"), QStringLiteral("Vulkan")));
     QComboBox* combo = comboOffering(window, QStringLiteral("backend"));
     QVERIFY(combo);
     QVERIFY(itemTexts(combo).contains(QStringLiteral("Vulkan (from the file)")));
@@ -192,7 +192,7 @@ void MainWindowRowsTest::helpOpensForAnySpellingOfTheKey() {
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     for (const QString& key : {QStringLiteral("msaa"), QStringLiteral("PELLTIDE_RES_SCALE"),
                                QStringLiteral(" Audio ")}) {
-        QVERIFY2(window.showHelpFor(key), qPrintable(key));
+        QVERIFY2(window.session().showHelpFor(key), qPrintable(key));
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         const QList<QFrame*> panels = window.findChildren<QFrame*>(QStringLiteral("helpPanel"));
         QCOMPARE(panels.size(), 1);

@@ -94,7 +94,7 @@ void PlayButtonTest::playSavesThenStartsTheGameInItsFolder() {
              QStringLiteral("Save and start %1.").arg(QDir::toNativeSeparators(gamePath())));
     window.loadFile(iniPath());
     window.show();
-    QVERIFY(window.setControlValue(QStringLiteral("msaa"), QStringLiteral("4")));
+    QVERIFY(window.session().setValue(QStringLiteral("msaa"), QStringLiteral("4")));
 
     playButton(window)->click();
     QVERIFY(!window.isVisible());
@@ -109,7 +109,7 @@ void PlayButtonTest::playOnANewFileCreatesItFirst() {
     MainWindow window;
     window.loadFile(iniPath());
     window.show();
-    QVERIFY(window.setControlValue(QStringLiteral("audio"), QStringLiteral("0")));
+    QVERIFY(window.session().setValue(QStringLiteral("audio"), QStringLiteral("0")));
     playButton(window)->click();
     QTRY_VERIFY(readBytes(recordPath()).contains("audio"));
     QVERIFY(readBytes(recordPath()).endsWith("[audio]\naudio = 0\n"));
@@ -140,7 +140,7 @@ void PlayButtonTest::aFailedSaveDoesNotStartTheGame() {
         window.loadFile(iniPath());
     }
     window.show();
-    window.markDirty();
+    window.session().markDirty();
     DialogAnswerer ok(&window);
     playButton(window)->click();
     QCOMPARE(ok.messages.size(), 1);
@@ -156,7 +156,7 @@ void PlayButtonTest::aGameThatFailsToStartLeavesTheWindowOpen() {
     MainWindow window;
     window.loadFile(iniPath());
     window.show();
-    window.markDirty();
+    window.session().markDirty();
     DialogAnswerer ok(&window);
     playButton(window)->click();
     QCOMPARE(ok.messages,

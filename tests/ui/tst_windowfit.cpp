@@ -161,7 +161,7 @@ void WindowFitTest::frameFitsTheFreeArea() {
         return;
 
     QTRY_COMPARE_WITH_TIMEOUT(shownTitle(window.winId()), title, settleMs);
-    window.markDirty();
+    window.session().markDirty();
     QTRY_COMPARE_WITH_TIMEOUT(shownTitle(window.winId()), unsavedTitle, settleMs);
 }
 

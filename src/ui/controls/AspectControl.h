@@ -10,7 +10,7 @@ class QLineEdit;
 // aspect: the common ratios by name, anything else typed as "width:height". Empty matches the
 // window's own shape.
 class AspectControl : public SettingControl {
-    Q_DECLARE_TR_FUNCTIONS(MainWindow)
+    Q_DECLARE_TR_FUNCTIONS(AspectControl)
 
 public:
     AspectControl();

@@ -9,7 +9,7 @@ class QLineEdit;
 // The game data: a path with two ways to choose it, because a disc image is a file and an
 // extracted disc is a folder. Empty lets the game use whatever is beside it.
 class DataPathControl : public SettingControl {
-    Q_DECLARE_TR_FUNCTIONS(MainWindow)
+    Q_DECLARE_TR_FUNCTIONS(DataPathControl)
 
 public:
     DataPathControl();

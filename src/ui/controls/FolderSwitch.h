@@ -12,7 +12,7 @@ class QPushButton;
 // with that folder, kept as the file wrote it while the box stays ticked. A file's empty text
 // is on exactly when `plainOn` is empty.
 class FolderSwitch : public SettingControl {
-    Q_DECLARE_TR_FUNCTIONS(MainWindow)
+    Q_DECLARE_TR_FUNCTIONS(FolderSwitch)
 
 public:
     FolderSwitch(const QString& checkText, const QString& plainOn);

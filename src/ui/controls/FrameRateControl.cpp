@@ -15,7 +15,7 @@ constexpr double initialFrameRate = 60;
 } // namespace
 
 FrameRateControl::FrameRateControl()
-    : follow(new QCheckBox(tr("Follow my display"))), spin(new QDoubleSpinBox) {
+    : useDisplayRate(new QCheckBox(tr("Follow my display"))), spin(new QDoubleSpinBox) {
     spin->setRange(0, maximumFrameRate);
     spin->setDecimals(frameRateDecimals);
     spin->setSingleStep(1);
@@ -23,22 +23,22 @@ FrameRateControl::FrameRateControl()
     spin->setSuffix(tr(" Hz"));
     spin->setSpecialValueText(tr("No limit"));
 
-    connect(follow, &QCheckBox::toggled, this, [this](bool on) {
+    connect(useDisplayRate, &QCheckBox::toggled, this, [this](bool on) {
         spin->setEnabled(!on);
         emit valueChanged();
     });
     connect(spin, &QDoubleSpinBox::valueChanged, this, &SettingControl::valueChanged);
-    pairWidgets(this, follow, spin);
+    pairWidgets(this, useDisplayRate, spin);
 }
 
 QString FrameRateControl::value() const {
-    return follow->isChecked() ? QString() : formatDecimal2(spin->value());
+    return useDisplayRate->isChecked() ? QString() : formatDecimal2(spin->value());
 }
 
 void FrameRateControl::setValue(const QString& text) {
     const std::optional<double> rate = parseNumber(text);
-    follow->setChecked(!rate);
-    spin->setEnabled(!follow->isChecked());
+    useDisplayRate->setChecked(!rate);
+    spin->setEnabled(!useDisplayRate->isChecked());
     if (rate)
         spin->setValue(*rate);
 }

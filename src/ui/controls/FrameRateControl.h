@@ -9,7 +9,7 @@ class QDoubleSpinBox;
 
 // fps_limit: empty follows the display's refresh rate, 0 is no limit, anything else a cap in Hz.
 class FrameRateControl : public SettingControl {
-    Q_DECLARE_TR_FUNCTIONS(MainWindow)
+    Q_DECLARE_TR_FUNCTIONS(FrameRateControl)
 
 public:
     FrameRateControl();
@@ -18,6 +18,6 @@ public:
     void setValue(const QString& text) override;
 
 private:
-    QCheckBox* follow;
+    QCheckBox* useDisplayRate;
     QDoubleSpinBox* spin;
 };

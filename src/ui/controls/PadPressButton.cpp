@@ -29,8 +29,8 @@ PadPressButton::PadPressButton(PadMonitor* monitor, QComboBox* bindingChoice, QW
     connect(this, &QPushButton::clicked, this, &PadPressButton::onClicked);
     connect(monitor, &PadMonitor::buttonCaught, this, &PadPressButton::onButtonCaught);
     connect(monitor, &PadMonitor::waitEnded, this, &PadPressButton::onWaitEnded);
-    connect(monitor, &PadMonitor::padsChanged, this, &PadPressButton::followConnectedPads);
-    followConnectedPads(monitor->padNames());
+    connect(monitor, &PadMonitor::padsChanged, this, &PadPressButton::enableForConnectedPads);
+    enableForConnectedPads(monitor->padNames());
 }
 
 // The monitor's wait is one for the whole page; this button only answers to the wait it began.
@@ -63,7 +63,7 @@ void PadPressButton::onWaitEnded() {
     refreshLook();
 }
 
-void PadPressButton::followConnectedPads(const QStringList& padNames) {
+void PadPressButton::enableForConnectedPads(const QStringList& padNames) {
     const bool anyPad = !padNames.isEmpty();
     if (!anyPad && waiting)
         monitor->cancelWait();

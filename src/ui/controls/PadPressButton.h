@@ -30,7 +30,7 @@ private:
     void onClicked();
     void onButtonCaught(const QString& sdlName);
     void onWaitEnded();
-    void followConnectedPads(const QStringList& padNames);
+    void enableForConnectedPads(const QStringList& padNames);
     void refreshLook();
 
     PadMonitor* monitor;

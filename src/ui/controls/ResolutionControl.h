@@ -11,7 +11,7 @@ class QLabel;
 // res_scale: a drop-down of common window sizes, because only the height matters and players
 // think in sizes, plus a multiplier for anything else. Empty means the game follows its window.
 class ResolutionControl : public SettingControl {
-    Q_DECLARE_TR_FUNCTIONS(MainWindow)
+    Q_DECLARE_TR_FUNCTIONS(ResolutionControl)
 
 public:
     ResolutionControl();

@@ -19,7 +19,7 @@ struct PackList {
 // texture_pack: the installed packs as a note, or, when there is a choice to make, a
 // drop-down. The value is kept as text, so a pack that is not installed stays chosen.
 class TexturePackChoice : public SettingControl {
-    Q_DECLARE_TR_FUNCTIONS(MainWindow)
+    Q_DECLARE_TR_FUNCTIONS(TexturePackChoice)
 
 public:
     // `findPacks` looks at the disk; it is called only by refresh(), as pack folders can hold

@@ -52,17 +52,8 @@ void alignGroupLabels(const QHash<QString, QFormLayout*>& formsByGroup) {
 
 } // namespace
 
-Setting bindingSetting(const Binding& binding) {
-    Setting setting;
-    setting.key = binding.key;
-    setting.section = binding.section;
-    setting.label = binding.label;
-    setting.defaultValue = binding.defaultValue;
-    return setting;
-}
-
 QString bindingAccessibleName(const Binding& binding) {
-    return QCoreApplication::translate("MainWindow", "%1, %2",
+    return QCoreApplication::translate("BindingWidgets", "%1, %2",
                                        "controller group, then the button in it")
         .arg(groupTitle(binding.group), directionLabel(binding.label));
 }

@@ -15,9 +15,6 @@ struct Setting;
 
 // The pieces the Keyboard and Controller pages share around their binding groups.
 
-// The row a binding registers: its key, section, label and default, nothing else.
-Setting bindingSetting(const Binding& binding);
-
 // "D-pad, Up": three bindings are labelled "Up", and only the group tells them apart.
 QString bindingAccessibleName(const Binding& binding);
 

@@ -1,7 +1,6 @@
 #include "ui/form/RowWidgets.h"
 
 #include "settings/Schema.h"
-#include "ui/form/ValueText.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -105,10 +104,10 @@ void selectChoiceValue(QComboBox* combo, const QString& text) {
     int index = combo->findData(text, Qt::UserRole, Qt::MatchExactly | Qt::MatchCaseSensitive);
     if (index < 0) {
         index = combo->count();
-        while (index > 0 && isOpenGlBackend(combo->itemData(index - 1).toString()))
+        while (index > 0 && combo->itemData(index - 1, staysLastRole).toBool())
             --index;
         combo->insertItem(
-            index, QCoreApplication::translate("MainWindow", "%1 (from the file)").arg(text), text);
+            index, QCoreApplication::translate("RowWidgets", "%1 (from the file)").arg(text), text);
     }
     combo->setCurrentIndex(index);
 }

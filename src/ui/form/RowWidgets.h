@@ -39,9 +39,13 @@ QWidget* withHelpButton(QWidget* control, QWidget* helpButton,
 // The macOS style draws a check box's focus ring outside its box; keep what follows clear of it.
 int checkBoxGap(const QWidget* widget);
 
+// A drop-down item whose data in this role is true belongs at the end of its list, and a
+// value from the file is added before it.
+constexpr int staysLastRole = Qt::UserRole + 1;
+
 // Selects the item whose data is `text`. A value the list does not offer is added as
-// "%1 (from the file)", before the OpenGL items that end the Graphics API list, so that it is
-// shown and written back exactly as the file had it.
+// "%1 (from the file)", before the items that stay last, so that it is shown and written back
+// exactly as the file had it.
 void selectChoiceValue(QComboBox* combo, const QString& text);
 
 // The data of a drop-down's "Custom…" item, which hands the value over to the control beside it.

@@ -85,7 +85,7 @@ void SettingBinder::addGroupRow(QFormLayout* group, const Binding& binding,
         pairWidgets(field, control, makeCompanion(control));
     }
     group->addRow(directionLabel(binding.label), field);
-    registerControl(bindingSetting(binding), control, access, nullptr);
+    registerControl(binding.asSetting(), control, access, nullptr);
 }
 
 template <typename Access>

@@ -1,18 +1,9 @@
 #pragma once
 
 #include <QScrollArea>
-#include <QTabWidget>
 #include <QWidget>
 
 class QFormLayout;
-
-// The top-level tabs and the Controls tab's inner tabs.
-class SettingsTabs : public QTabWidget {
-    Q_OBJECT
-
-public:
-    using QTabWidget::QTabWidget;
-};
 
 // One page of rows: a label on the left, a control (with its help button) on the right,
 // section headings between groups of rows. It knows layout only, never keys or values.

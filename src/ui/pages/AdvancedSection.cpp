@@ -71,6 +71,7 @@ void appendFileRow(QTableWidget* table, const QString& canonical, const QString&
 } // namespace
 
 AdvancedSection::AdvancedSection(PageHost& host) : host(host) {
+    host.registerDocumentSection(*this);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, sectionTopMargin, 0, 0);
     layout->setSpacing(spacing);
@@ -158,7 +159,7 @@ void AdvancedSection::addRow() {
     host.markDirty();
 }
 
-void AdvancedSection::showKeysOf(const IniDocument& document) {
+void AdvancedSection::showDocument(const IniDocument& document) {
     // Showing the file is no change of the player's.
     const QSignalBlocker quiet(table);
     table->setRowCount(0);

@@ -46,27 +46,27 @@ const QString padSettingPrefix = QStringLiteral("pad_");
 Setting controllerPageNote() {
     Setting note;
     note.key = QStringLiteral("pad_a");
-    note.label = QCoreApplication::translate("MainWindow", "Controller");
+    note.label = QCoreApplication::translate("ControllerPage", "Controller");
     note.help = QCoreApplication::translate(
-        "MainWindow", "Choose which button on your controller each GameCube button should come "
-                      "from.");
+        "ControllerPage", "Choose which button on your controller each GameCube button should come "
+                          "from.");
     note.doc = QCoreApplication::translate(
-        "MainWindow", "The names are SDL's, and they are positions on SDL's idea of a\n"
-                      "controller rather than whatever your own controller prints on itself:\n"
-                      "`a` is the bottom face button on every pad, wherever its label sits.\n\n"
-                      "Press… beside a drop-down takes the button from your own controller:\n"
-                      "click it, then press the button within five seconds, and SDL's name\n"
-                      "for it is chosen. Escape or a click elsewhere cancels.\n\n"
-                      "The drawing shows what the game will see of the controller you last\n"
-                      "used, with the settings on this page as they stand: a stick inside\n"
-                      "the dead zone stays grey, a trigger counts as pressed past its line,\n"
-                      "and each GameCube button lights up while the button bound to it is\n"
-                      "held.");
+        "ControllerPage", "The names are SDL's, and they are positions on SDL's idea of a\n"
+                          "controller rather than whatever your own controller prints on itself:\n"
+                          "`a` is the bottom face button on every pad, wherever its label sits.\n\n"
+                          "Press… beside a drop-down takes the button from your own controller:\n"
+                          "click it, then press the button within five seconds, and SDL's name\n"
+                          "for it is chosen. Escape or a click elsewhere cancels.\n\n"
+                          "The drawing shows what the game will see of the controller you last\n"
+                          "used, with the settings on this page as they stand: a stick inside\n"
+                          "the dead zone stays grey, a trigger counts as pressed past its line,\n"
+                          "and each GameCube button lights up while the button bound to it is\n"
+                          "held.");
     return note;
 }
 
 // Calls `apply` with the slider's number now and whenever it changes.
-void followNumber(SliderField* slider, const std::function<void(double)>& apply) {
+void applyNumberNowAndOnChange(SliderField* slider, const std::function<void(double)>& apply) {
     const auto applyValue = [slider, apply] {
         if (const std::optional<double> number = parseNumber(slider->value()))
             apply(*number);
@@ -143,14 +143,15 @@ void ControllerPage::addStickAndRumbleRows(SettingBinder& binder) {
 
     drawing->setSticksSwapped(swapSticks->isChecked());
     connect(swapSticks, &QCheckBox::toggled, drawing, &PadDrawing::setSticksSwapped);
-    followNumber(deadZone, [this](double fraction) { drawing->setDeadZone(fraction); });
-    followNumber(triggerPoint, [this](double fraction) {
+    applyNumberNowAndOnChange(deadZone,
+                              [this](double fraction) { drawing->setDeadZone(fraction); });
+    applyNumberNowAndOnChange(triggerPoint, [this](double fraction) {
         drawing->setTriggerThreshold(fraction);
         monitor->setTriggerThreshold(fraction);
     });
     rumbleTest->setRumbleSwitchedOn(rumble->isChecked());
     connect(rumble, &QCheckBox::toggled, rumbleTest, &RumbleTestButton::setRumbleSwitchedOn);
-    followNumber(strength, [rumbleTest](double percent) {
+    applyNumberNowAndOnChange(strength, [rumbleTest](double percent) {
         rumbleTest->setStrength(int(std::lround(percent)));
     });
 }
@@ -196,10 +197,10 @@ void ControllerPage::followVisibility() {
 // the player's other choices.
 void ControllerPage::reset() {
     for (const Binding& binding : controllerBindings())
-        host.setControlValue(binding.key, binding.defaultValue);
+        host.setValue(binding.key, binding.defaultValue);
     for (const Setting& setting : inputSettings()) {
         if (setting.key.startsWith(padSettingPrefix))
-            host.setControlValue(setting.key, setting.defaultValue);
+            host.setValue(setting.key, setting.defaultValue);
     }
     host.markDirty();
 }

@@ -18,7 +18,7 @@ struct Binding;
 // and the controller drawn as the game will see it. Controllers are followed only while the
 // page is on screen.
 class ControllerPage : public SettingsPage {
-    Q_DECLARE_TR_FUNCTIONS(MainWindow)
+    Q_DECLARE_TR_FUNCTIONS(ControllerPage)
 
 public:
     explicit ControllerPage(PageHost& host);

@@ -3,6 +3,7 @@
 #include "ui/controls/AspectControl.h"
 #include "ui/controls/FrameRateControl.h"
 #include "ui/controls/ResolutionControl.h"
+#include "ui/form/RowWidgets.h"
 #include "ui/form/SettingBinder.h"
 #include "ui/form/ValueText.h"
 
@@ -22,18 +23,20 @@ QStringList offeredBackends() {
 }
 
 // Backends this platform lacks stay visible, so a file naming one still shows it, but cannot
-// be picked; the OpenGL ones are marked as experimental.
+// be picked; the OpenGL ones are marked as experimental, and end the list whatever value a
+// file adds to it.
 void decorateBackendItems(QComboBox* combo) {
     const QStringList offered = offeredBackends();
     for (int i = 0; i < combo->count(); ++i) {
         const QString value = combo->itemData(i).toString();
+        combo->setItemData(i, isOpenGlBackend(value), staysLastRole);
         if (!value.isEmpty() && !offered.contains(value)) {
             combo->setItemData(i, 0, Qt::UserRole - 1);
             combo->setItemText(
-                i, QCoreApplication::translate("MainWindow", "%1 (not on this computer)")
+                i, QCoreApplication::translate("DisplayPage", "%1 (not on this computer)")
                        .arg(combo->itemText(i)));
         } else if (isOpenGlBackend(value)) {
-            combo->setItemText(i, QCoreApplication::translate("MainWindow", "%1 (experimental)")
+            combo->setItemText(i, QCoreApplication::translate("DisplayPage", "%1 (experimental)")
                                       .arg(combo->itemText(i)));
         }
     }

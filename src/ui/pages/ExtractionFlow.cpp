@@ -40,7 +40,7 @@ bool somethingAt(const QString& path) {
 void showProgress(QProgressDialog& dialog, qint64 done, qint64 total) {
     dialog.setValue(int(done * progressSteps / total));
     dialog.setLabelText(
-        QCoreApplication::translate("MainWindow", "Extracting the game's files… %1 of %2 MB")
+        QCoreApplication::translate("ExtractionFlow", "Extracting the game's files… %1 of %2 MB")
             .arg(done / bytesPerMegabyte)
             .arg(total / bytesPerMegabyte));
 }

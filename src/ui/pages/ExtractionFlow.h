@@ -12,7 +12,7 @@ class QWidget;
 // Extracting a disc image from the window: where to, the copy on a worker thread behind a
 // progress dialog the player can cancel, and what came of it. Only one runs at a time.
 class ExtractionFlow : public QObject {
-    Q_DECLARE_TR_FUNCTIONS(MainWindow)
+    Q_DECLARE_TR_FUNCTIONS(ExtractionFlow)
 
 public:
     // Its boxes belong to the window that holds `page`.

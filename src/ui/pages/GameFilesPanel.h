@@ -19,7 +19,7 @@ class SettingsPage;
 // The Game tab's game files: the data row, a status line that says in plain words whether the
 // game can start with what it names, and, for a usable disc image, the offer to extract it.
 class GameFilesPanel : public QObject {
-    Q_DECLARE_TR_FUNCTIONS(MainWindow)
+    Q_DECLARE_TR_FUNCTIONS(GameFilesPanel)
 
 public:
     // Adds its rows to `page`. `gameFound` hears the game ID of the data the game will use

@@ -4,7 +4,7 @@
 #include "ui/form/SettingBinder.h"
 #include "ui/pages/AdvancedSection.h"
 #include "ui/pages/GameFilesPanel.h"
-#include "ui/pages/ReleaseNote.h"
+#include "ui/pages/LanguageRow.h"
 #include "ui/pages/TexturePackSection.h"
 
 #include <QLabel>
@@ -19,27 +19,27 @@ bool showsOverlay(const QString& text) {
 
 } // namespace
 
-GamePage::GamePage(PageHost& host) : releaseNote(nullptr) {
+GamePage::GamePage(PageHost& host) : languageRow(nullptr) {
     SettingBinder binder(host, *this);
     addSection(tr("Game files"));
     filesPanel = new GameFilesPanel(binder, *this, [this](const QString& gameId) {
-        if (releaseNote)
-            releaseNote->showRelease(gameId);
+        if (languageRow)
+            languageRow->showRelease(gameId);
     });
 
     texturePacks = new TexturePackSection(binder, *this, host);
 
     addSection(tr("Options"));
-    releaseNote = new ReleaseNote(binder, *this);
+    languageRow = new LanguageRow(binder, *this);
     binder.addSwitch("unlock_all");
     binder.addSwitch("discord");
     binder.addSwitch("overlay", {QStringLiteral("menu"), showsOverlay});
     addFieldRow(makeTopNote(
         tr("The menu opens as soon as the game starts. F1 opens and closes it while you play.")));
 
-    advancedSection = new AdvancedSection(host);
-    addWideRow(advancedSection);
+    addWideRow(new AdvancedSection(host));
     addStretch();
+    host.whenValuesShown(this, [this] { refresh(); });
     // The window is sized to its pages once, before any file is loaded. Sized with the status
     // lines filled in and the extract row showing, it has room for whatever a file turns out
     // to name, and the page does not scroll; loading hides the row again unless it is needed.

@@ -4,29 +4,27 @@
 
 #include <QCoreApplication>
 
-class AdvancedSection;
 class GameFilesPanel;
 class PageHost;
-class ReleaseNote;
+class LanguageRow;
 class TexturePackSection;
 
 // The Game tab: the game's files, texture packs, the game's options, and the Advanced table
 // of every key no control owns.
 class GamePage : public SettingsPage {
-    Q_DECLARE_TR_FUNCTIONS(MainWindow)
+    Q_DECLARE_TR_FUNCTIONS(GamePage)
 
 public:
     explicit GamePage(PageHost& host);
 
-    // After the controls were filled: what the data row names now, and the packs on disk.
-    void refresh();
     void refreshTexturePacks();
     void cancelExtraction();
-    AdvancedSection* advanced() const { return advancedSection; }
 
 private:
+    // After the controls were filled: what the data row names now, and the packs on disk.
+    void refresh();
+
     GameFilesPanel* filesPanel;
     TexturePackSection* texturePacks;
-    ReleaseNote* releaseNote;
-    AdvancedSection* advancedSection;
+    LanguageRow* languageRow;
 };

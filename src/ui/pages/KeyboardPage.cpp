@@ -31,21 +31,21 @@ constexpr int warningColumn = 1;
 Setting keyboardPageNote() {
     Setting note;
     note.key = QStringLiteral("key_a");
-    note.label = QCoreApplication::translate("MainWindow", "Keyboard");
+    note.label = QCoreApplication::translate("KeyboardPage", "Keyboard");
     note.help = QCoreApplication::translate(
-        "MainWindow", "Click a binding and press the key you want. Escape cancels.");
+        "KeyboardPage", "Click a binding and press the key you want. Escape cancels.");
     note.doc = QCoreApplication::translate(
-        "MainWindow", "Bindings are stored as SDL scancode names, which are physical key\n"
-                      "positions rather than letters: Z is the key left of X on every\n"
-                      "keyboard, whatever your layout prints on it. The key you press is\n"
-                      "stored by its position, so changing the keyboard layout does not move\n"
-                      "a binding. On a German or French keyboard a binding may therefore show\n"
-                      "another letter than the key you pressed; the button's tool tip then\n"
-                      "names the key as your layout labels it.\n\n"
-                      "A modifier key such as Shift, Ctrl, Alt or AltGr binds itself when\n"
-                      "pressed and released on its own. Keys SDL has no name for, such as\n"
-                      "media keys and the extra key beside the left Shift on European\n"
-                      "keyboards, are refused.");
+        "KeyboardPage", "Bindings are stored as SDL scancode names, which are physical key\n"
+                        "positions rather than letters: Z is the key left of X on every\n"
+                        "keyboard, whatever your layout prints on it. The key you press is\n"
+                        "stored by its position, so changing the keyboard layout does not move\n"
+                        "a binding. On a German or French keyboard a binding may therefore show\n"
+                        "another letter than the key you pressed; the button's tool tip then\n"
+                        "names the key as your layout labels it.\n\n"
+                        "A modifier key such as Shift, Ctrl, Alt or AltGr binds itself when\n"
+                        "pressed and released on its own. Keys SDL has no name for, such as\n"
+                        "media keys and the extra key beside the left Shift on European\n"
+                        "keyboards, are refused.");
     return note;
 }
 
@@ -70,6 +70,7 @@ KeyboardPage::KeyboardPage(PageHost& host) : host(host) {
     QPushButton* resetButton = addResetButton(*this, tr("Reset Keyboard"));
     resetButton->setObjectName(QStringLiteral("resetKeyboard"));
     connect(resetButton, &QPushButton::clicked, this, &KeyboardPage::reset);
+    host.whenValuesShown(this, [this] { checkDuplicateBindings(); });
 }
 
 // A key is captured rather than picked from a list: the player presses it, and the button
@@ -88,9 +89,8 @@ KeyCaptureButton* KeyboardPage::makeCaptureButton(const Binding& binding) {
 
 void KeyboardPage::reset() {
     for (const Binding& binding : keyboardBindings())
-        host.setControlValue(binding.key, binding.defaultValue);
-    host.setControlValue(QStringLiteral("keyboard"),
-                         findSetting(QStringLiteral("keyboard")).defaultValue);
+        host.setValue(binding.key, binding.defaultValue);
+    host.setValue(QStringLiteral("keyboard"), findSetting(QStringLiteral("keyboard")).defaultValue);
     checkDuplicateBindings();
     host.markDirty();
 }

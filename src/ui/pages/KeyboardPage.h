@@ -13,15 +13,15 @@ struct Binding;
 // The Controls tab's Keyboard page: the keyboard switch, one capture button per binding in its
 // group, and a warning naming any key used by more than one control.
 class KeyboardPage : public SettingsPage {
-    Q_DECLARE_TR_FUNCTIONS(MainWindow)
+    Q_DECLARE_TR_FUNCTIONS(KeyboardPage)
 
 public:
     explicit KeyboardPage(PageHost& host);
 
+private:
     // Marks the buttons of keys used twice and names those keys under the groups.
     void checkDuplicateBindings();
 
-private:
     KeyCaptureButton* makeCaptureButton(const Binding& binding);
     void reset();
 

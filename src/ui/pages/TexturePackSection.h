@@ -13,7 +13,7 @@ struct PackList;
 // The Game tab's texture packs: whether packs load, which of the installed ones, and whether
 // the game saves its own textures for pack making; each folder one click away.
 class TexturePackSection : public QObject {
-    Q_DECLARE_TR_FUNCTIONS(MainWindow)
+    Q_DECLARE_TR_FUNCTIONS(TexturePackSection)
 
 public:
     TexturePackSection(SettingBinder& binder, SettingsPage& page, const PageHost& host);

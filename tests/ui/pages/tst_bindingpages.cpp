@@ -44,8 +44,8 @@ void BindingPagesTest::everySettingHasARowOnItsPage() {
     QWidget* shown = scene.showControlsPage(page);
     QVERIFY(shown);
     for (const QString& key : std::as_const(keys)) {
-        const QString value = scene.window.controlValue(key);
-        QVERIFY2(scene.window.setControlValue(key, value), qPrintable(key));
+        const QString value = scene.window.session().value(key);
+        QVERIFY2(scene.window.session().setValue(key, value), qPrintable(key));
         QVERIFY2(shown->findChild<QWidget*>(key), qPrintable(key));
     }
 }

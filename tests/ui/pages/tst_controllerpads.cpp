@@ -200,7 +200,7 @@ void ControllerPadsTest::pressSelectsTheButtonAndMarksTheWindow() {
     }
     QTRY_VERIFY(!press->isWaiting());
 
-    QCOMPARE(pads.scene.window.controlValue(QStringLiteral("pad_a")), name);
+    QCOMPARE(pads.scene.window.session().value(QStringLiteral("pad_a")), name);
     QCOMPARE(pads.scene.window.windowTitle(), unsavedTitle);
     QVERIFY(pads.scene.saved().contains(QStringLiteral("pad_a = %1\n").arg(name).toUtf8()));
 }

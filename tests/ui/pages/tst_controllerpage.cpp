@@ -82,8 +82,9 @@ void ControllerPageTest::defaultsInEveryDropDown() {
         QCOMPARE(combo->currentText(), binding.defaultValue);
         QCOMPARE(combo->toolTip(), QString());
     }
-    QCOMPARE(scene.window.controlValue(QStringLiteral("pad_z")), QStringLiteral("rightshoulder"));
-    QCOMPARE(scene.window.controlValue(QStringLiteral("pad_l")), QStringLiteral("lefttrigger"));
+    QCOMPARE(scene.window.session().value(QStringLiteral("pad_z")),
+             QStringLiteral("rightshoulder"));
+    QCOMPARE(scene.window.session().value(QStringLiteral("pad_l")), QStringLiteral("lefttrigger"));
 }
 
 void ControllerPageTest::unknownNameKeptAtTheEnd_data() {
@@ -122,7 +123,7 @@ void ControllerPageTest::unknownNameKeptAtTheEnd() {
         QCOMPARE(combo->currentIndex(), int(controllerNames.size()));
         QCOMPARE(combo->currentText(), QStringLiteral("%1 (from the file)").arg(value));
     }
-    QCOMPARE(scene.window.controlValue(key), value);
+    QCOMPARE(scene.window.session().value(key), value);
     QCOMPARE(scene.saved(), file);
 }
 
@@ -177,7 +178,7 @@ void ControllerPageTest::sliders() {
     QWidget* page = scene.showControlsPage(QStringLiteral("controllerPage"));
     QVERIFY(page);
 
-    QCOMPARE(scene.window.controlValue(key), shown);
+    QCOMPARE(scene.window.session().value(key), shown);
     const QString suffix =
         key == QLatin1String("pad_rumble_strength") ? QStringLiteral("%") : QString();
     QLabel* label = sliderLabel(page, key);
@@ -215,7 +216,7 @@ void ControllerPageTest::resetController() {
     QTest::mouseClick(reset, Qt::LeftButton);
 
     for (const Binding& binding : controllerBindings())
-        QCOMPARE(scene.window.controlValue(binding.key), binding.defaultValue);
+        QCOMPARE(scene.window.session().value(binding.key), binding.defaultValue);
     QCOMPARE(scene.window.windowTitle(), unsavedTitle);
     QCOMPARE(scene.saved(), inputSection("keyboard = 0\n"
                                          "button_prompts = xbox\n"

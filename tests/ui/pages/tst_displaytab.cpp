@@ -131,9 +131,9 @@ void DisplayTabTest::resolution() {
     const QString key = QString(QTest::currentDataTag()).startsWith(QLatin1String("key in"))
                             ? QStringLiteral("PELLTIDE_RES_SCALE")
                             : resScale;
-    QVERIFY(window.setControlValue(key, written));
+    QVERIFY(window.session().setValue(key, written));
     QCOMPARE(controls.resolution->currentText(), selected);
-    QCOMPARE(window.controlValue(resScale), readBack);
+    QCOMPARE(window.session().value(resScale), readBack);
     QCOMPARE(controls.scaleSpin->isEnabled(), selected == QStringLiteral("Custom…"));
 }
 
@@ -166,7 +166,7 @@ void DisplayTabTest::resolutionNoteAndSpinBoxFollowTheChoice() {
     QCOMPARE(note->text(), QStringLiteral("Renders 896 rows."));
     controls.scaleSpin->setValue(1.5);
     QCOMPARE(note->text(), QStringLiteral("Renders 672 rows."));
-    QCOMPARE(window.controlValue(resScale), QStringLiteral("1.5"));
+    QCOMPARE(window.session().value(resScale), QStringLiteral("1.5"));
 
     controls.resolution->setCurrentIndex(1);
     QVERIFY(!controls.scaleSpin->isEnabled());
@@ -183,12 +183,12 @@ void DisplayTabTest::textThatIsNotANumberKeepsTheSpinBox() {
     MainWindow window;
     const DisplayControls controls(window);
     QVERIFY(controls.complete());
-    QVERIFY(window.setControlValue(resScale, QStringLiteral("3.3")));
-    QVERIFY(window.setControlValue(resScale, QStringLiteral("abc")));
+    QVERIFY(window.session().setValue(resScale, QStringLiteral("3.3")));
+    QVERIFY(window.session().setValue(resScale, QStringLiteral("abc")));
     QCOMPARE(controls.resolution->currentText(), QStringLiteral("Custom…"));
-    QCOMPARE(window.controlValue(resScale), QStringLiteral("3.3"));
+    QCOMPARE(window.session().value(resScale), QStringLiteral("3.3"));
     // A preset also moves the spin box, so Custom… starts from the file's value.
-    QVERIFY(window.setControlValue(resScale, QStringLiteral("2.411")));
+    QVERIFY(window.session().setValue(resScale, QStringLiteral("2.411")));
     QCOMPARE(controls.scaleSpin->value(), 2.411);
 }
 
@@ -213,21 +213,21 @@ void DisplayTabTest::frameRate() {
     MainWindow window;
     const DisplayControls controls(window);
     QVERIFY(controls.complete());
-    QVERIFY(window.setControlValue(fpsLimit, written));
+    QVERIFY(window.session().setValue(fpsLimit, written));
     QCOMPARE(controls.follow->isChecked(), follows);
     QCOMPARE(controls.rateSpin->isEnabled(), !follows);
-    QCOMPARE(window.controlValue(fpsLimit), readBack);
+    QCOMPARE(window.session().value(fpsLimit), readBack);
 }
 
 void DisplayTabTest::frameRateZeroShowsNoLimit() {
     MainWindow window;
     const DisplayControls controls(window);
     QVERIFY(controls.complete());
-    QVERIFY(window.setControlValue(fpsLimit, QStringLiteral("0")));
+    QVERIFY(window.session().setValue(fpsLimit, QStringLiteral("0")));
     QCOMPARE(controls.rateSpin->text(), QStringLiteral("No limit"));
     controls.follow->setChecked(true);
     QVERIFY(!controls.rateSpin->isEnabled());
-    QCOMPARE(window.controlValue(fpsLimit), QString());
+    QCOMPARE(window.session().value(fpsLimit), QString());
 }
 
 void DisplayTabTest::aspect_data() {
@@ -255,12 +255,12 @@ void DisplayTabTest::aspect() {
     MainWindow window;
     const DisplayControls controls(window);
     QVERIFY(controls.complete());
-    QVERIFY(window.setControlValue(QStringLiteral("aspect"), QStringLiteral("5:4")));
-    QVERIFY(window.setControlValue(aspectKey, written));
+    QVERIFY(window.session().setValue(QStringLiteral("aspect"), QStringLiteral("5:4")));
+    QVERIFY(window.session().setValue(aspectKey, written));
     QCOMPARE(controls.ratio->currentText(), selected);
     QCOMPARE(controls.ratioEdit->isEnabled(), editEnabled);
     QCOMPARE(controls.ratioEdit->text(), editEnabled ? written : QString());
-    QCOMPARE(window.controlValue(aspectKey), readBack);
+    QCOMPARE(window.session().value(aspectKey), readBack);
 }
 
 void DisplayTabTest::typedAspectTakesOnlyWhatTheGameReads_data() {
@@ -311,7 +311,7 @@ void DisplayTabTest::typedAspectTakesOnlyWhatTheGameReads() {
     controls.ratioEdit->setFocus();
     QTest::keyClicks(controls.ratioEdit, typed);
     QCOMPARE(controls.ratioEdit->text(), shown);
-    QCOMPARE(window.controlValue(aspectKey), readBack);
+    QCOMPARE(window.session().value(aspectKey), readBack);
 }
 
 void DisplayTabTest::backendsThisComputerLacksAreShownButCannotBePicked() {
@@ -334,9 +334,9 @@ void DisplayTabTest::backendsThisComputerLacksAreShownButCannotBePicked() {
         QCOMPARE(itemEnabled(combo, i), enabled[i]);
     }
     // A file naming a backend this computer lacks still shows it, and saving keeps it.
-    QVERIFY(window.setControlValue(QStringLiteral("backend"), QStringLiteral("d3d12")));
+    QVERIFY(window.session().setValue(QStringLiteral("backend"), QStringLiteral("d3d12")));
     QCOMPARE(combo->currentIndex(), 1);
-    QCOMPARE(window.controlValue(QStringLiteral("backend")), QStringLiteral("d3d12"));
+    QCOMPARE(window.session().value(QStringLiteral("backend")), QStringLiteral("d3d12"));
 }
 
 QTEST_MAIN(DisplayTabTest)

@@ -88,7 +88,7 @@ void DuplicateBindingsTest::capturedKeyMarksAndClears() {
 
     QTest::mouseClick(buttonA, Qt::LeftButton);
     QTest::keyClick(buttonA, Qt::Key_M);
-    QCOMPARE(scene.window.controlValue(QStringLiteral("key_a")), QStringLiteral("M"));
+    QCOMPARE(scene.window.session().value(QStringLiteral("key_a")), QStringLiteral("M"));
     QCOMPARE(markedKeys(page), QStringList());
     QCOMPARE(duplicateWarningLabel(page)->text(), QString());
 }

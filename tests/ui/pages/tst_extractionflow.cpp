@@ -4,12 +4,12 @@
 #include "disc/DiscImageBuilder.h"
 #include "disc/Extraction.h"
 #include "disc/ExtractionPlaces.h"
+#include "paths/FileCount.h"
 #include "ui/GameFolderFixtures.h"
 #include "ui/GameTabWidgets.h"
 #include "ui/MainWindow.h"
 
 #include <QDir>
-#include <QDirIterator>
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -30,16 +30,6 @@ constexpr qint64 bytesPerMegabyte = qint64(1) << 20;
 constexpr int progressSteps = 1000;
 
 const QString extractTitle = QStringLiteral("Extract Files");
-
-int countFiles(const QString& folder) {
-    int count = 0;
-    QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        it.next();
-        ++count;
-    }
-    return count;
-}
 
 QString workingFolderOf(const QString& destination) {
     return extractionPlaces(destination).workingFolder;
@@ -130,7 +120,7 @@ void ExtractionFlowTest::openWindow(const QString& image) {
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
     dataLineEdit(*window)->setText(image);
-    window->setDirty(false);
+    window->session().setDirty(false);
     QVERIFY(!extractRowOf(*window)->isHidden());
 }
 
@@ -177,13 +167,14 @@ void ExtractionFlowTest::extractsIntoTheDefaultFolder() {
                  "change is kept when you save.");
     QCOMPARE(answerer.icons[1], QMessageBox::Information);
 
-    QCOMPARE(window->controlValue(QStringLiteral("data")), extractedTo());
+    QCOMPARE(window->session().value(QStringLiteral("data")), extractedTo());
     QCOMPARE(dataStatusLabel(*window)->text(), "✓ Pelltide (USA), from an extracted disc.");
     QVERIFY(extractRowOf(*window)->isHidden());
     QVERIFY(extractButtonOf(*window)->isEnabled());
     QCOMPARE(window->windowTitle(), "Pelltide Settings (unsaved changes)");
-    QCOMPARE(countFiles(extractedTo()), int(inspectDiscImage(testData + "/z7we.iso").fileCount));
-    QCOMPARE(countFiles(destination + QStringLiteral("/sys")), 5);
+    QCOMPARE(countFilesUnder(extractedTo()),
+             int(inspectDiscImage(testData + "/z7we.iso").fileCount));
+    QCOMPARE(countFilesUnder(destination + QStringLiteral("/sys")), 5);
 }
 
 void ExtractionFlowTest::showsTheProgressInMegabytes() {
@@ -207,7 +198,7 @@ void ExtractionFlowTest::showsTheProgressInMegabytes() {
         QStringLiteral("^Extracting the game's files…( \\d+ of \\d+ MB)?$"));
     for (const QString& text : std::as_const(answerer.progressLabels))
         QVERIFY2(label.match(text).hasMatch(), qPrintable(text));
-    QCOMPARE(window->controlValue(QStringLiteral("data")), extractedTo());
+    QCOMPARE(window->session().value(QStringLiteral("data")), extractedTo());
 }
 
 void ExtractionFlowTest::offersAnEarlierExtraction() {
@@ -230,7 +221,7 @@ void ExtractionFlowTest::offersAnEarlierExtraction() {
     QCOMPARE(answerer.icons[0], QMessageBox::Question);
     QCOMPARE(defaultButton, "Use It");
     QCOMPARE(answerer.progressDialogsSeen, 0);
-    QCOMPARE(window->controlValue(QStringLiteral("data")), extractedTo());
+    QCOMPARE(window->session().value(QStringLiteral("data")), extractedTo());
 }
 
 void ExtractionFlowTest::choosesAnotherFolderWhenTheDefaultIsTaken() {
@@ -270,7 +261,7 @@ void ExtractionFlowTest::choosesAnotherFolderWhenTheDefaultIsTaken() {
     QCOMPARE(mode, QFileDialog::Directory);
     const QString chosen = elsewhere.filePath(QStringLiteral("Z7WE01"));
     QVERIFY(answerer.messages[1].contains("\n\n" + QDir::toNativeSeparators(chosen) + "\n\n"));
-    QCOMPARE(window->controlValue(QStringLiteral("data")), chosen + QStringLiteral("/files"));
+    QCOMPARE(window->session().value(QStringLiteral("data")), chosen + QStringLiteral("/files"));
     QVERIFY(QFileInfo::exists(chosen + QStringLiteral("/files/common.ini")));
     QCOMPARE(QDir(destination).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
              QStringList{"notes.txt"});
@@ -288,7 +279,7 @@ void ExtractionFlowTest::choosingAnotherFolderCanBeCancelled() {
     QCOMPARE(answerer.fileDialogTitles.size(), 1);
     QCOMPARE(answerer.progressDialogsSeen, 0);
     QVERIFY(!QFileInfo::exists(destination));
-    QCOMPARE(window->controlValue(QStringLiteral("data")), testData + "/z7we.iso");
+    QCOMPARE(window->session().value(QStringLiteral("data")), testData + "/z7we.iso");
 }
 
 void ExtractionFlowTest::cancellingTheQuestionExtractsNothing() {
@@ -300,7 +291,7 @@ void ExtractionFlowTest::cancellingTheQuestionExtractsNothing() {
     QCOMPARE(answerer.messages.size(), 1);
     QCOMPARE(answerer.progressDialogsSeen, 0);
     QVERIFY(!QFileInfo::exists(destination));
-    QCOMPARE(window->controlValue(QStringLiteral("data")), testData + "/z7we.iso");
+    QCOMPARE(window->session().value(QStringLiteral("data")), testData + "/z7we.iso");
     QCOMPARE(window->windowTitle(), "Pelltide Settings");
 }
 
@@ -332,7 +323,7 @@ void ExtractionFlowTest::aFailedExtractionSaysWhy() {
                  expected);
     QCOMPARE(answerer.icons[1], QMessageBox::Critical);
     QVERIFY(!QFileInfo::exists(destination));
-    QCOMPARE(window->controlValue(QStringLiteral("data")), image);
+    QCOMPARE(window->session().value(QStringLiteral("data")), image);
     QVERIFY(extractButtonOf(*window)->isEnabled());
 }
 
@@ -390,7 +381,7 @@ void ExtractionFlowTest::cancelStopsTheExtraction() {
     QCOMPARE(answerer.progressDialogsSeen, 1);
     QVERIFY(!QFileInfo::exists(destination));
     QVERIFY(!QFileInfo::exists(workingFolderOf(destination)));
-    QCOMPARE(window->controlValue(QStringLiteral("data")), image);
+    QCOMPARE(window->session().value(QStringLiteral("data")), image);
     QVERIFY(!extractRowOf(*window)->isHidden());
     QVERIFY(extractButtonOf(*window)->isEnabled());
     QCOMPARE(window->windowTitle(), "Pelltide Settings");

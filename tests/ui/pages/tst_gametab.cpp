@@ -159,7 +159,7 @@ void GameTabTest::statusLine() {
     QCOMPARE(dataStatusLabel(window)->text(), expected);
     QCOMPARE(colourOf(dataStatusLabel(window)), colour);
     QCOMPARE(!extractRowOf(window)->isHidden(), extractShown);
-    QCOMPARE(window.controlValue(QStringLiteral("data")), data);
+    QCOMPARE(window.session().value(QStringLiteral("data")), data);
 }
 
 void GameTabTest::statusBesideTheGame_data() {
@@ -200,7 +200,7 @@ void GameTabTest::statusBesideTheGame() {
     QCOMPARE(dataStatusLabel(window)->text(), expected);
     QCOMPARE(colourOf(dataStatusLabel(window)), colour);
     QVERIFY(extractRowOf(window)->isHidden());
-    QVERIFY(window.controlValue(QStringLiteral("data")).isEmpty());
+    QVERIFY(window.session().value(QStringLiteral("data")).isEmpty());
 }
 
 void GameTabTest::statusFollowsLoadingAndReset() {
@@ -235,7 +235,7 @@ void GameTabTest::changingTheRowMarksTheWindow() {
     dataLineEdit(window)->setText(folder.path());
     QCOMPARE(window.windowTitle(), "Pelltide Settings (unsaved changes)");
 
-    QVERIFY(window.saveTo(folder.filePath(QStringLiteral("saved.ini")), nullptr));
+    QVERIFY(window.session().saveTo(folder.filePath(QStringLiteral("saved.ini")), nullptr));
     QFile saved(folder.filePath(QStringLiteral("saved.ini")));
     QVERIFY(saved.open(QIODevice::ReadOnly));
     QVERIFY(saved.readAll().contains("data = " + folder.path().toUtf8()));
@@ -342,9 +342,9 @@ void GameTabTest::overlayRow() {
     QFETCH(QString, readBack);
 
     MainWindow window;
-    QVERIFY(window.setControlValue(QStringLiteral("overlay"), value));
+    QVERIFY(window.session().setValue(QStringLiteral("overlay"), value));
     QCOMPARE(checkBoxOf(window, QStringLiteral("overlay"))->isChecked(), ticked);
-    QCOMPARE(window.controlValue(QStringLiteral("overlay")), readBack);
+    QCOMPARE(window.session().value(QStringLiteral("overlay")), readBack);
 }
 
 void GameTabTest::advancedSectionStaysLast() {
@@ -358,7 +358,7 @@ void GameTabTest::advancedSectionStaysLast() {
     QCOMPARE(toggle->text(), "Advanced");
     for (const char* key : {"data", "textures", "texture_pack", "texture_dump", "language",
                             "unlock_all", "discord", "overlay"})
-        QVERIFY2(window.setControlValue(QLatin1String(key), QString()), key);
+        QVERIFY2(window.session().setValue(QLatin1String(key), QString()), key);
 }
 
 void GameTabTest::discRefusalInThePlayersLanguage() {

@@ -31,13 +31,12 @@ public:
             if (text == QLatin1String("Control stick") && comment.isEmpty())
                 return QStringLiteral("Steuerstick");
         }
-        if (qstrcmp(context, "MainWindow") == 0) {
-            if (text == QLatin1String("Click, then press the key for %1."))
-                return QStringLiteral("Klicken, dann die Taste für %1 drücken.");
-            if (text == QLatin1String("%1, %2") &&
-                comment == QLatin1String("controller group, then the button in it"))
-                return QStringLiteral("%2 (%1)");
-        }
+        if (qstrcmp(context, "KeyboardPage") == 0 &&
+            text == QLatin1String("Click, then press the key for %1."))
+            return QStringLiteral("Klicken, dann die Taste für %1 drücken.");
+        if (qstrcmp(context, "BindingWidgets") == 0 && text == QLatin1String("%1, %2") &&
+            comment == QLatin1String("controller group, then the button in it"))
+            return QStringLiteral("%2 (%1)");
         return {};
     }
 };
@@ -75,7 +74,7 @@ void KeyboardPageTest::defaultsShowWithoutMarks() {
         QCOMPARE(button->toolTip(),
                  QStringLiteral("Click, then press the key for %1.").arg(binding.label));
     }
-    QCOMPARE(scene.window.controlValue(QStringLiteral("keyboard")), QStringLiteral("1"));
+    QCOMPARE(scene.window.session().value(QStringLiteral("keyboard")), QStringLiteral("1"));
     QVERIFY(duplicateWarningLabel(page));
     QCOMPARE(duplicateWarningLabel(page)->text(), QString());
 }
@@ -96,8 +95,9 @@ void KeyboardPageTest::savesWhatTheButtonsShow() {
                                          "# key_l = Q\n"));
 
     scene.load(file);
-    QVERIFY(scene.window.setControlValue(QStringLiteral("key_start"), QStringLiteral("Keypad 5")));
-    QVERIFY(scene.window.setControlValue(QStringLiteral("KEY_A"), QStringLiteral("X")));
+    QVERIFY(
+        scene.window.session().setValue(QStringLiteral("key_start"), QStringLiteral("Keypad 5")));
+    QVERIFY(scene.window.session().setValue(QStringLiteral("KEY_A"), QStringLiteral("X")));
     QCOMPARE(scene.saved(), inputSection("# key_a = W\n"
                                          "key_y = Hyper_L\n"
                                          "key_b =\n"
@@ -119,13 +119,13 @@ void KeyboardPageTest::resetKeyboard() {
     QTest::mouseClick(reset, Qt::LeftButton);
 
     for (const Binding& binding : keyboardBindings())
-        QCOMPARE(scene.window.controlValue(binding.key), binding.defaultValue);
-    QCOMPARE(scene.window.controlValue(QStringLiteral("keyboard")), QStringLiteral("1"));
+        QCOMPARE(scene.window.session().value(binding.key), binding.defaultValue);
+    QCOMPARE(scene.window.session().value(QStringLiteral("keyboard")), QStringLiteral("1"));
     QCOMPARE(markedKeys(page), QStringList());
     QCOMPARE(duplicateWarningLabel(page)->text(), QString());
     QCOMPARE(scene.window.windowTitle(), unsavedTitle);
     // The controller is not the keyboard's to reset.
-    QCOMPARE(scene.window.controlValue(QStringLiteral("pad_a")), QStringLiteral("b"));
+    QCOMPARE(scene.window.session().value(QStringLiteral("pad_a")), QStringLiteral("b"));
 }
 
 // Three buttons are labelled Up; their group and direction arrive in the interface language
@@ -155,7 +155,7 @@ void KeyboardPageTest::pageHelpIsNotTheGamesDocumentation() {
     WindowScene scene;
     QWidget* page = scene.showControlsPage(QStringLiteral("keyboardPage"));
     QVERIFY(page);
-    QVERIFY(!scene.window.showHelpFor(QStringLiteral("key_a")));
+    QVERIFY(!scene.window.session().showHelpFor(QStringLiteral("key_a")));
 
     InfoButton* pageHelp = nullptr;
     for (InfoButton* button : page->findChildren<InfoButton*>()) {

@@ -227,7 +227,7 @@ void TexturePacksTest::aChosenPackStaysChosen() {
     QVERIFY(texturePacksNoteOf(*window)->isHidden());
     QCOMPARE(itemTexts(combo), choices);
     QCOMPARE(combo->currentText(), current);
-    QCOMPARE(window->controlValue(QStringLiteral("texture_pack")), value);
+    QCOMPARE(window->session().value(QStringLiteral("texture_pack")), value);
 }
 
 void TexturePacksTest::choosingAPackMarksTheWindow() {
@@ -236,14 +236,14 @@ void TexturePacksTest::choosingAPackMarksTheWindow() {
     openWindow();
     QComboBox* combo = texturePackComboOf(*window);
     combo->setCurrentIndex(combo->findData(QStringLiteral("kits")));
-    QCOMPARE(window->controlValue(QStringLiteral("texture_pack")), "kits");
+    QCOMPARE(window->session().value(QStringLiteral("texture_pack")), "kits");
     QCOMPARE(window->windowTitle(), "Pelltide Settings (unsaved changes)");
 
     // A refresh keeps the choice; "All packs" clears it.
-    QVERIFY(window->setControlValue(QStringLiteral("textures"), QStringLiteral("1")));
+    QVERIFY(window->session().setValue(QStringLiteral("textures"), QStringLiteral("1")));
     QCOMPARE(combo->currentData().toString(), "kits");
     combo->setCurrentIndex(0);
-    QCOMPARE(window->controlValue(QStringLiteral("texture_pack")), QString());
+    QCOMPARE(window->session().value(QStringLiteral("texture_pack")), QString());
 }
 
 void TexturePacksTest::texturesSwitch_data() {
@@ -265,9 +265,9 @@ void TexturePacksTest::texturesSwitch() {
     QFETCH(QString, readBack);
 
     openWindow();
-    QVERIFY(window->setControlValue(QStringLiteral("textures"), value));
+    QVERIFY(window->session().setValue(QStringLiteral("textures"), value));
     QCOMPARE(checkBoxOf(*window, QStringLiteral("textures"))->isChecked(), ticked);
-    QCOMPARE(window->controlValue(QStringLiteral("textures")), readBack);
+    QCOMPARE(window->session().value(QStringLiteral("textures")), readBack);
 }
 
 void TexturePacksTest::textureDumpSwitch_data() {
@@ -289,9 +289,9 @@ void TexturePacksTest::textureDumpSwitch() {
     QFETCH(QString, readBack);
 
     openWindow();
-    QVERIFY(window->setControlValue(QStringLiteral("texture_dump"), value));
+    QVERIFY(window->session().setValue(QStringLiteral("texture_dump"), value));
     QCOMPARE(checkBoxOf(*window, QStringLiteral("texture_dump"))->isChecked(), ticked);
-    QCOMPARE(window->controlValue(QStringLiteral("texture_dump")), readBack);
+    QCOMPARE(window->session().value(QStringLiteral("texture_dump")), readBack);
 }
 
 void TexturePacksTest::untickingGreysOutThePacks() {
@@ -302,10 +302,10 @@ void TexturePacksTest::untickingGreysOutThePacks() {
     checkBoxOf(*window, QStringLiteral("textures"))->setChecked(false);
     QVERIFY(!note->isEnabled());
     QVERIFY(!texturePackComboOf(*window)->parentWidget()->isEnabled());
-    QCOMPARE(window->controlValue(QStringLiteral("textures")), "0");
+    QCOMPARE(window->session().value(QStringLiteral("textures")), "0");
     QCOMPARE(window->windowTitle(), "Pelltide Settings (unsaved changes)");
 
-    QVERIFY(window->saveTo(scratch->filePath(QStringLiteral("saved.ini")), nullptr));
+    QVERIFY(window->session().saveTo(scratch->filePath(QStringLiteral("saved.ini")), nullptr));
     QFile saved(scratch->filePath(QStringLiteral("saved.ini")));
     QVERIFY(saved.open(QIODevice::ReadOnly));
     QVERIFY(saved.readAll().contains("textures = 0"));

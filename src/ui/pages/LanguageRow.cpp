@@ -1,4 +1,4 @@
-#include "ui/pages/ReleaseNote.h"
+#include "ui/pages/LanguageRow.h"
 
 #include "paths/GameDataLayout.h"
 #include "ui/form/RowWidgets.h"
@@ -15,13 +15,13 @@ const QString japaneseValue = QStringLiteral("japanese");
 
 } // namespace
 
-ReleaseNote::ReleaseNote(SettingBinder& binder, SettingsPage& page)
+LanguageRow::LanguageRow(SettingBinder& binder, SettingsPage& page)
     : QObject(&page), languageCombo(binder.addChoice("language")), note(makeTopNote(QString())) {
     note->setObjectName(QStringLiteral("languageNote"));
     page.addFieldRow(note);
 }
 
-void ReleaseNote::showRelease(const QString& gameId) {
+void LanguageRow::showRelease(const QString& gameId) {
     using GameDataLayout::Release;
     const Release release = GameDataLayout::releaseOf(gameId);
     const bool none = gameId.isEmpty();

@@ -37,7 +37,7 @@ bool otherItemsEnabled(QComboBox* combo) {
 
 } // namespace
 
-class ReleaseNoteTest : public QObject {
+class LanguageRowTest : public QObject {
     Q_OBJECT
 
 private slots:
@@ -51,11 +51,11 @@ private:
     BesideTheGame beside;
 };
 
-void ReleaseNoteTest::initTestCase() {
+void LanguageRowTest::initTestCase() {
     QStandardPaths::setTestModeEnabled(true);
 }
 
-void ReleaseNoteTest::followsTheCopy_data() {
+void LanguageRowTest::followsTheCopy_data() {
     QTest::addColumn<QString>("copy");
     QTest::addColumn<bool>("comboEnabled");
     QTest::addColumn<bool>("japaneseEnabled");
@@ -73,7 +73,7 @@ void ReleaseNoteTest::followsTheCopy_data() {
     QTest::newRow("a folder without its ID") << "folder without ID" << true << true << noCopyNote;
 }
 
-void ReleaseNoteTest::followsTheCopy() {
+void LanguageRowTest::followsTheCopy() {
     QFETCH(QString, copy);
     QFETCH(bool, comboEnabled);
     QFETCH(bool, japaneseEnabled);
@@ -108,17 +108,17 @@ void ReleaseNoteTest::followsTheCopy() {
     QCOMPARE(languageNoteOf(window)->text(), note);
 }
 
-void ReleaseNoteTest::keepsAValueTheCopyCannotUse() {
+void LanguageRowTest::keepsAValueTheCopyCannotUse() {
     QTemporaryDir folder;
     MainWindow window;
     window.loadFile(folder.filePath(QStringLiteral("pelltide.ini")));
-    QVERIFY(window.setControlValue(QStringLiteral("language"), QStringLiteral("japanese")));
+    QVERIFY(window.session().setValue(QStringLiteral("language"), QStringLiteral("japanese")));
     dataLineEdit(window)->setText(testData + QStringLiteral("/z7wp-nkit.gcz"));
 
     QComboBox* combo = languageComboOf(window);
     QVERIFY(!japaneseItemEnabled(combo));
     QCOMPARE(combo->currentData().toString(), "japanese");
-    QCOMPARE(window.controlValue(QStringLiteral("language")), "japanese");
+    QCOMPARE(window.session().value(QStringLiteral("language")), "japanese");
 
     // Back to no copy at all: Japanese can be chosen again.
     dataLineEdit(window)->setText(folder.filePath(QStringLiteral("gone.iso")));
@@ -126,7 +126,7 @@ void ReleaseNoteTest::keepsAValueTheCopyCannotUse() {
     QCOMPARE(languageNoteOf(window)->text(), noCopyNote);
 }
 
-void ReleaseNoteTest::followsTheCopyBesideTheGame() {
+void LanguageRowTest::followsTheCopyBesideTheGame() {
     QVERIFY(copyFile(testData + QStringLiteral("/z7we.iso"),
                      beside.path(QStringLiteral("pelltide.iso"))));
     QTemporaryDir folder;
@@ -144,5 +144,5 @@ void ReleaseNoteTest::followsTheCopyBesideTheGame() {
     QCOMPARE(languageNoteOf(window)->text(), japaneseNote);
 }
 
-QTEST_MAIN(ReleaseNoteTest)
-#include "tst_releasenote.moc"
+QTEST_MAIN(LanguageRowTest)
+#include "tst_languagerow.moc"

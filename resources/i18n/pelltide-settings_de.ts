@@ -803,7 +803,7 @@ ihr zugewiesene Taste gehalten wird.</translation>
     </message>
 </context>
 <context>
-    <name>PadMonitor</name>
+    <name>PadStatusLabel</name>
     <message>
         <source>No controller connected.</source>
         <translation>Kein Controller angeschlossen.</translation>

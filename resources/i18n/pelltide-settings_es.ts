@@ -802,7 +802,7 @@ el botón asignado a él.</translation>
     </message>
 </context>
 <context>
-    <name>PadMonitor</name>
+    <name>PadStatusLabel</name>
     <message>
         <source>No controller connected.</source>
         <translation>No hay ningún mando conectado.</translation>

@@ -805,7 +805,7 @@ associé est maintenu.</translation>
     </message>
 </context>
 <context>
-    <name>PadMonitor</name>
+    <name>PadStatusLabel</name>
     <message>
         <source>No controller connected.</source>
         <translation>Aucune manette connectée.</translation>

@@ -6,12 +6,15 @@
 #include "ui/WindowScene.h"
 #include "ui/controls/PadDrawing.h"
 #include "ui/controls/PadPressButton.h"
+#include "ui/controls/PadStatusLabel.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSlider>
 #include <QStandardPaths>
 #include <QTabWidget>
@@ -107,6 +110,7 @@ private slots:
     void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
     void serviceStartsWithThePageNotTheWindow();
     void statusFollowsAttachAndDetach();
+    void longPadNameKeepsThePageWidth();
     void pressSelectsTheButtonAndMarksTheWindow_data();
     void pressSelectsTheButtonAndMarksTheWindow();
     void drawingFollowsTheSlidersAndTheSwitch();
@@ -163,6 +167,39 @@ void ControllerPadsTest::statusFollowsAttachAndDetach() {
     second.detach();
     QTRY_COMPARE(status->text(), noPadText);
     QVERIFY(!press->isEnabled());
+}
+
+// A controller's long name is cut short on the status line, whole in its tool tip, and the page
+// keeps its width: no sideways scroll bar, neither while it is connected nor after.
+void ControllerPadsTest::longPadNameKeepsThePageWidth() {
+    PadPage pads;
+    QVERIFY(pads.show());
+    if (!pads.service->padNames().isEmpty())
+        QSKIP("A real controller is connected to this machine.");
+    auto* status = qobject_cast<PadStatusLabel*>(padStatus(pads.page));
+    QVERIFY(status);
+    QScrollArea* area = nullptr;
+    for (QWidget* widget = status; widget && !area; widget = widget->parentWidget())
+        area = qobject_cast<QScrollArea*>(widget);
+    QVERIFY(area);
+    const int pageWidth = area->widget()->minimumSizeHint().width();
+    QVERIFY(!area->horizontalScrollBar()->isVisible());
+
+    const QString whole =
+        QStringLiteral("Connected: 8BitDo Ultimate 2.4G Wireless Controller for PC");
+    auto pad = std::make_unique<VirtualPad>("8BitDo Ultimate 2.4G Wireless Controller for PC");
+    QTRY_COMPARE(status->text(), whole);
+    QCOMPARE(area->widget()->minimumSizeHint().width(), pageWidth);
+    QCoreApplication::processEvents();
+    QVERIFY(!area->horizontalScrollBar()->isVisible());
+    if (status->shownText() != whole)
+        QCOMPARE(status->toolTip(), whole);
+
+    pad.reset();
+    QTRY_COMPARE(status->text(), noPadText);
+    QCoreApplication::processEvents();
+    QVERIFY(!area->horizontalScrollBar()->isVisible());
+    QCOMPARE(status->toolTip(), QString());
 }
 
 void ControllerPadsTest::pressSelectsTheButtonAndMarksTheWindow_data() {

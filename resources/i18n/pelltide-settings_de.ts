@@ -793,7 +793,7 @@ Einträge unter „Erweitert“ bleiben unverändert, sie werden hier nicht zur�
     </message>
 </context>
 <context>
-    <name>PadMonitor</name>
+    <name>PadStatusLabel</name>
     <message>
         <source>No controller connected.</source>
         <translation>Kein Controller angeschlossen.</translation>

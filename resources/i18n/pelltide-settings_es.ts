@@ -792,7 +792,7 @@ Lo que hay en «Avanzado» no se modifica: no le corresponde a esta ventana rest
     </message>
 </context>
 <context>
-    <name>PadMonitor</name>
+    <name>PadStatusLabel</name>
     <message>
         <source>No controller connected.</source>
         <translation>No hay ningún mando conectado.</translation>

@@ -795,7 +795,7 @@ La section « Avancé » n&apos;est pas modifiée : ce n&apos;est pas à cett
     </message>
 </context>
 <context>
-    <name>PadMonitor</name>
+    <name>PadStatusLabel</name>
     <message>
         <source>No controller connected.</source>
         <translation>Aucune manette connectée.</translation>

@@ -4,11 +4,17 @@
 #include <QPointF>
 #include <QSet>
 #include <QString>
+#include <QStringList>
 
 // SDL's names of the two trigger axes. A binding may name them like a button; a trigger counts
 // as pressed once it is pulled past the trigger threshold.
 inline constexpr QLatin1String leftTriggerName("lefttrigger");
 inline constexpr QLatin1String rightTriggerName("righttrigger");
+
+// What a controller binding may name, as SDL names it and in SDL's order: the buttons of a
+// standard controller ("a" to "dpright"), then the two triggers, since the GameCube's L and R
+// are triggers.
+QStringList bindablePadControls();
 
 // What one controller reported at the last poll, in SDL's game-controller terms. A
 // default-constructed state stands for "no controller".

@@ -24,6 +24,3 @@ bool isKnownSetting(const QString& key);
 QString groupTitle(const QString& group);
 // The translated "Up", "Down", "Left" or "Right"; button names such as "A" stay as they are.
 QString directionLabel(const QString& label);
-
-// SDL's game-controller names in the order the Controller page offers them.
-QStringList sdlControllerButtonNames();

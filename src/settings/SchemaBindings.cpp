@@ -102,26 +102,3 @@ QString directionLabel(const QString& label) {
     }
     return label;
 }
-
-// "lefttrigger" and "righttrigger" are SDL's trigger axes, offered beside the buttons
-// because the GameCube's L and R are triggers.
-QStringList sdlControllerButtonNames() {
-    static const QStringList names = {"a",
-                                      "b",
-                                      "x",
-                                      "y",
-                                      "back",
-                                      "guide",
-                                      "start",
-                                      "leftstick",
-                                      "rightstick",
-                                      "leftshoulder",
-                                      "rightshoulder",
-                                      "dpup",
-                                      "dpdown",
-                                      "dpleft",
-                                      "dpright",
-                                      "lefttrigger",
-                                      "righttrigger"};
-    return names;
-}

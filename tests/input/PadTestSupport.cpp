@@ -1,6 +1,6 @@
 #include "input/PadTestSupport.h"
 
-#include "input/PadMonitor.h"
+#include "input/PadService.h"
 
 #include <QTest>
 #include <cmath>
@@ -11,18 +11,19 @@ constexpr double axisTolerance = 0.001;
 
 } // namespace
 
-bool startPolling(PadMonitor& monitor) {
-    monitor.setActive(true);
-    return QTest::qWaitFor([&monitor] { return monitor.pollCount() > 0; });
+bool startPolling(PadService& service) {
+    const int target = service.pollCount() + 1;
+    service.requestPolling(&service);
+    return QTest::qWaitFor([&service, target] { return service.pollCount() >= target; });
 }
 
-bool waitForPolls(PadMonitor& monitor, int count) {
-    const int target = monitor.pollCount() + count;
-    return QTest::qWaitFor([&monitor, target] { return monitor.pollCount() >= target; });
+bool waitForPolls(PadService& service, int count) {
+    const int target = service.pollCount() + count;
+    return QTest::qWaitFor([&service, target] { return service.pollCount() >= target; });
 }
 
-PadState findPad(const PadMonitor& monitor, int padId) {
-    for (const PadState& pad : monitor.pads()) {
+PadState findPad(const PadService& service, int padId) {
+    for (const PadState& pad : service.pads()) {
         if (pad.id == padId)
             return pad;
     }

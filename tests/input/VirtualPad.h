@@ -6,7 +6,7 @@
 #include <utility>
 
 // A controller made of SDL's virtual joysticks, so that controller tests need no hardware. SDL's
-// joystick subsystem must be running (a PadMonitor that has polled once starts it) and must
+// joystick subsystem must be running (a PadService that has polled once starts it) and must
 // outlive the pad. As a game controller SDL maps it by itself: button i is SDL's game-controller
 // button i, axis i its axis i.
 class VirtualPad {

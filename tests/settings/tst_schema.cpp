@@ -61,7 +61,6 @@ private slots:
     void settingsQuoteTheGame();
     void choicesAreConsistent();
     void bindingsAreInInput();
-    void controllerDefaultsAreSdlNames();
     void quotedTexts_data();
     void quotedTexts();
     void choiceLists_data();
@@ -82,7 +81,6 @@ void SchemaTest::listsHaveTheirSizes() {
     QCOMPARE(keyboardBindings().size(), 20);
     QCOMPARE(controllerBindings().size(), 12);
     QCOMPARE(schema().index.size(), 58);
-    QCOMPARE(sdlControllerButtonNames().size(), 17);
 }
 
 void SchemaTest::everyKeyOnceAndWellFormed() {
@@ -135,14 +133,6 @@ void SchemaTest::bindingsAreInInput() {
         QVERIFY(binding.key.startsWith(QLatin1String("key_")));
     for (const Binding& binding : controllerBindings())
         QVERIFY(binding.key.startsWith(QLatin1String("pad_")));
-}
-
-void SchemaTest::controllerDefaultsAreSdlNames() {
-    const QStringList names = sdlControllerButtonNames();
-    QCOMPARE(names.first(), QStringLiteral("a"));
-    QCOMPARE(names.last(), QStringLiteral("righttrigger"));
-    for (const Binding& binding : controllerBindings())
-        QVERIFY2(names.contains(binding.defaultValue), qPrintable(binding.key));
 }
 
 void SchemaTest::quotedTexts_data() {

@@ -7,9 +7,13 @@
 #include <QFile>
 #include <QProcess>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QTabWidget>
 #include <QTemporaryDir>
+#include <QTranslator>
 #include <QtTest>
 
 // The window on a real X server with a real window manager (openbox), under a panel that
@@ -77,6 +81,8 @@ private slots:
     void frameFitsTheFreeArea_data();
     void frameFitsTheFreeArea();
     void sizeFromAnEarlierSessionFits();
+    void bindingPagesShowWhole_data();
+    void bindingPagesShowWhole();
 
 private:
     bool serverRunning;
@@ -183,6 +189,64 @@ void WindowFitTest::sizeFromAnEarlierSessionFits() {
     window.restoreWindowGeometry();
     showWithinTheFreeArea(window);
     QSettings().remove(geometryKey);
+}
+
+void WindowFitTest::bindingPagesShowWhole_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("pageName");
+    for (const char* language : {"en", "de", "es", "fr"}) {
+        for (const char* page : {"keyboardPage", "controllerPage"})
+            QTest::addRow("%s, %s", language, page) << language << page;
+    }
+}
+
+// Each binding page shows whole in the window as it opens on this screen, in every language:
+// no scroll bar.
+void WindowFitTest::bindingPagesShowWhole() {
+    QFETCH(QString, language);
+    QFETCH(QString, pageName);
+    // English is the texts without a catalogue, so the catalogues of earlier cases go first.
+    for (QTranslator* translator : qApp->findChildren<QTranslator*>()) {
+        QCoreApplication::removeTranslator(translator);
+        delete translator;
+    }
+    installTranslators(language);
+
+    MainWindow window;
+    window.setAskBeforeClosing(false);
+    window.loadFile(folder.filePath(QStringLiteral("pelltide.ini")));
+    auto* page = window.findChild<QWidget*>(pageName);
+    QVERIFY(page);
+    for (QWidget* widget = page; widget->parentWidget(); widget = widget->parentWidget()) {
+        if (auto* tabs = qobject_cast<QTabWidget*>(widget->parentWidget()->parentWidget()))
+            tabs->setCurrentWidget(widget);
+    }
+    showWithinTheFreeArea(window);
+    if (QTest::currentTestFailed())
+        return;
+    QScrollArea* area = nullptr;
+    for (QWidget* widget = page; widget && !area; widget = widget->parentWidget())
+        area = qobject_cast<QScrollArea*>(widget);
+    QVERIFY(area);
+    const auto overflow = [area] {
+        const QSize needed = area->widget()->minimumSizeHint();
+        const QSize room = area->maximumViewportSize();
+        return QStringLiteral("page needs %1x%2, has %3x%4")
+            .arg(needed.width())
+            .arg(needed.height())
+            .arg(room.width())
+            .arg(room.height());
+    };
+    const auto showsWhole = [area] {
+        return !area->verticalScrollBar()->isVisible() && !area->horizontalScrollBar()->isVisible();
+    };
+    // The room settles once the window manager has framed the window and the tabs laid out.
+    const bool whole = QTest::qWaitFor(showsWhole, settleMs);
+    // Not yet on the laptop: under its panel both binding pages are about 20 px too tall, so
+    // they scroll (the Keyboard page needs 593 px of the 575 it gets, the Controller page 597).
+    if (QByteArray(screenSize()) == "1366x768")
+        QEXPECT_FAIL("", "The binding pages are still taller than a laptop under a panel", Abort);
+    QVERIFY2(whole, qPrintable(overflow()));
 }
 
 int main(int argc, char* argv[]) {

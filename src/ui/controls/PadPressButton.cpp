@@ -1,6 +1,7 @@
 #include "ui/controls/PadPressButton.h"
 
-#include "input/PadMonitor.h"
+#include "input/PadPressWait.h"
+#include "input/PadService.h"
 #include "ui/form/RowWidgets.h"
 
 #include <QComboBox>
@@ -15,8 +16,9 @@ bool isEscape(const QEvent* event) {
 
 } // namespace
 
-PadPressButton::PadPressButton(PadMonitor* monitor, QComboBox* bindingChoice, QWidget* parent)
-    : QPushButton(parent), monitor(monitor), bindingChoice(bindingChoice) {
+PadPressButton::PadPressButton(PadService* pads, PadPressWait* wait, QComboBox* bindingChoice,
+                               QWidget* parent)
+    : QPushButton(parent), wait(wait), bindingChoice(bindingChoice) {
     setFocusPolicy(Qt::StrongFocus);
     setAccessibleName(tr("Press a controller button for %1").arg(bindingChoice->accessibleName()));
     // As wide as its longer text, so that the row does not shift when the wait begins, and no
@@ -27,20 +29,20 @@ PadPressButton::PadPressButton(PadMonitor* monitor, QComboBox* bindingChoice, QW
     setFixedWidth(std::max(waitingWidth, sizeHint().width()));
 
     connect(this, &QPushButton::clicked, this, &PadPressButton::onClicked);
-    connect(monitor, &PadMonitor::buttonCaught, this, &PadPressButton::onButtonCaught);
-    connect(monitor, &PadMonitor::waitEnded, this, &PadPressButton::onWaitEnded);
-    connect(monitor, &PadMonitor::padsChanged, this, &PadPressButton::enableForConnectedPads);
-    enableForConnectedPads(monitor->padNames());
+    connect(wait, &PadPressWait::caught, this, &PadPressButton::onButtonCaught);
+    connect(wait, &PadPressWait::ended, this, &PadPressButton::onWaitEnded);
+    connect(pads, &PadService::padsChanged, this, &PadPressButton::enableForConnectedPads);
+    enableForConnectedPads(pads->padNames());
 }
 
-// The monitor's wait is one for the whole page; this button only answers to the wait it began.
+// The wait is one for the whole page; this button only answers to the wait it began.
 // Starting it ends another button's wait first, before this one counts as waiting.
 void PadPressButton::onClicked() {
     if (waiting) {
-        monitor->cancelWait();
+        wait->cancel();
         return;
     }
-    monitor->waitForButton();
+    wait->start();
     waiting = true;
     // Escape and a click elsewhere reach the button only while it has the focus.
     setFocus(Qt::OtherFocusReason);
@@ -66,7 +68,7 @@ void PadPressButton::onWaitEnded() {
 void PadPressButton::enableForConnectedPads(const QStringList& padNames) {
     const bool anyPad = !padNames.isEmpty();
     if (!anyPad && waiting)
-        monitor->cancelWait();
+        wait->cancel();
     setEnabled(anyPad);
     setToolTip(anyPad ? tr("Waits five seconds for a button on any connected controller.")
                       : tr("Connect a controller to bind a button by pressing it."));
@@ -78,7 +80,7 @@ bool PadPressButton::event(QEvent* event) {
         isEscape(event)) {
         // Claimed, so that Escape does not also close a dialog or reach a shortcut.
         if (event->type() == QEvent::KeyPress)
-            monitor->cancelWait();
+            wait->cancel();
         event->accept();
         return true;
     }
@@ -87,7 +89,7 @@ bool PadPressButton::event(QEvent* event) {
 
 void PadPressButton::focusOutEvent(QFocusEvent* event) {
     if (waiting)
-        monitor->cancelWait();
+        wait->cancel();
     QPushButton::focusOutEvent(event);
 }
 

@@ -2,19 +2,21 @@
 
 #include <QPushButton>
 
-class PadMonitor;
+class PadPressWait;
+class PadService;
 class QComboBox;
 
 // Beside a controller binding's drop-down: clicked, it waits for the next button pressed on any
 // controller, and that button's SDL name becomes the drop-down's choice. Escape, a click
-// elsewhere, a second click or the end of the monitor's wait keep the old choice. With no
+// elsewhere, a second click or the end of the wait keep the old choice. With no
 // controller connected it is disabled and its tool tip says so.
 class PadPressButton : public QPushButton {
     Q_OBJECT
 
 public:
     // The button's accessible name is made from the drop-down's, so set that first.
-    PadPressButton(PadMonitor* monitor, QComboBox* bindingChoice, QWidget* parent = nullptr);
+    PadPressButton(PadService* pads, PadPressWait* wait, QComboBox* bindingChoice,
+                   QWidget* parent = nullptr);
 
     bool isWaiting() const { return waiting; }
 
@@ -33,7 +35,7 @@ private:
     void enableForConnectedPads(const QStringList& padNames);
     void refreshLook();
 
-    PadMonitor* monitor;
+    PadPressWait* wait;
     QComboBox* bindingChoice;
     bool waiting = false;
 };

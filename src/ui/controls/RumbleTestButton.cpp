@@ -1,13 +1,14 @@
 #include "ui/controls/RumbleTestButton.h"
 
-#include "input/PadMonitor.h"
+#include "input/PadRumble.h"
+#include "input/PadService.h"
 
 #include <QCoreApplication>
 
-RumbleTestButton::RumbleTestButton(PadMonitor* monitor, QWidget* parent)
-    : QPushButton(tr("Test Rumble"), parent), monitor(monitor) {
-    connect(this, &QPushButton::clicked, this, [this] { this->monitor->rumble(strengthPercent); });
-    connect(monitor, &PadMonitor::padsChanged, this, &RumbleTestButton::refreshAvailability);
+RumbleTestButton::RumbleTestButton(PadService* pads, PadRumble* rumble, QWidget* parent)
+    : QPushButton(tr("Test Rumble"), parent), rumble(rumble) {
+    connect(this, &QPushButton::clicked, this, [this] { this->rumble->start(strengthPercent); });
+    connect(pads, &PadService::padsChanged, this, &RumbleTestButton::refreshAvailability);
     refreshAvailability();
 }
 
@@ -17,7 +18,7 @@ void RumbleTestButton::setRumbleSwitchedOn(bool on) {
 }
 
 void RumbleTestButton::refreshAvailability() {
-    const QString blocker = rumbleTestBlocker(rumbleSwitchedOn, monitor->anyPadCanRumble());
+    const QString blocker = rumbleTestBlocker(rumbleSwitchedOn, rumble->anyPadCanRumble());
     setEnabled(blocker.isEmpty());
     setToolTip(blocker.isEmpty() ? tr("Rumbles every connected controller for half a second.")
                                  : blocker);

@@ -2,7 +2,8 @@
 
 #include <QPushButton>
 
-class PadMonitor;
+class PadRumble;
+class PadService;
 
 // "Test Rumble": rumbles every connected controller for half a second at the strength chosen
 // on the page. Disabled, with the reason as its tool tip, while rumble is switched off or no
@@ -11,7 +12,7 @@ class RumbleTestButton : public QPushButton {
     Q_OBJECT
 
 public:
-    explicit RumbleTestButton(PadMonitor* monitor, QWidget* parent = nullptr);
+    RumbleTestButton(PadService* pads, PadRumble* rumble, QWidget* parent = nullptr);
 
     void setRumbleSwitchedOn(bool on);
     void setStrength(int percent) { strengthPercent = percent; }
@@ -19,7 +20,7 @@ public:
 private:
     void refreshAvailability();
 
-    PadMonitor* monitor;
+    PadRumble* rumble;
     bool rumbleSwitchedOn = true;
     int strengthPercent = 100;
 };

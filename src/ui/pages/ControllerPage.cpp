@@ -1,10 +1,13 @@
 #include "ui/pages/ControllerPage.h"
 
-#include "input/PadMonitor.h"
+#include "input/PadPressWait.h"
+#include "input/PadRumble.h"
+#include "input/PadService.h"
 #include "paths/UserFolder.h"
 #include "settings/Schema.h"
 #include "ui/controls/PadDrawing.h"
 #include "ui/controls/PadPressButton.h"
+#include "ui/controls/PadStatusLabel.h"
 #include "ui/controls/RumbleTestButton.h"
 #include "ui/form/BindingWidgets.h"
 #include "ui/form/PageHost.h"
@@ -15,7 +18,6 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QGridLayout>
-#include <QLabel>
 #include <QPushButton>
 #include <cmath>
 
@@ -78,20 +80,24 @@ void applyNumberNowAndOnChange(SliderField* slider, const std::function<void(dou
 } // namespace
 
 ControllerPage::ControllerPage(PageHost& host)
-    : host(host), monitor(new PadMonitor(this)), drawing(new PadDrawing) {
+    : host(host), pads(PadService::instance()), pressWait(new PadPressWait(pads, this)),
+      rumble(new PadRumble(pads, this)), drawing(new PadDrawing) {
     SettingBinder binder(host, *this);
-    addSection(tr("Buttons"), makePadStatus());
+    // At the right end of the page's first line.
+    auto* status = new PadStatusLabel(&pads);
+    status->setObjectName(QStringLiteral("padStatus"));
+    addSection(tr("Buttons"), status);
     QGridLayout* groups = addBindingGroups<QComboBox>(
         binder, *this, controllerPageNote(), controllerGroups, controllerBindings(),
         [this](const Binding& binding) { return makeButtonChoice(binding); },
-        [this](QComboBox* choice) { return new PadPressButton(monitor, choice); });
+        [this](QComboBox* choice) { return new PadPressButton(&pads, pressWait, choice); });
     // The boxes size the cell and the drawing scales into it, so it makes the page neither
     // wider nor taller.
     drawing->setObjectName(QStringLiteral("padDrawing"));
     drawing->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
     drawing->setMinimumSize(drawing->minimumSizeHint());
     groups->addWidget(drawing, drawingRow, drawingColumn);
-    connect(monitor, &PadMonitor::currentPadChanged, drawing, &PadDrawing::setPadState);
+    connect(&pads, &PadService::currentPadChanged, drawing, &PadDrawing::setPadState);
     showBindingsInDrawing();
 
     addSection(tr("Sticks and triggers"));
@@ -102,26 +108,13 @@ ControllerPage::ControllerPage(PageHost& host)
     connect(resetButton, &QPushButton::clicked, this, &ControllerPage::reset);
 }
 
-// The connected controllers, at the right end of the page's first line. The names come from
-// SDL and are shown as they are, so a name cannot pass for markup.
-QLabel* ControllerPage::makePadStatus() {
-    auto* status = new QLabel(padConnectionText(monitor->padNames()));
-    status->setObjectName(QStringLiteral("padStatus"));
-    status->setTextFormat(Qt::PlainText);
-    status->setWordWrap(true);
-    status->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    connect(monitor, &PadMonitor::padsChanged, status,
-            [status](const QStringList& names) { status->setText(padConnectionText(names)); });
-    return status;
-}
-
 // SDL's names are its own words and stay untranslated; Press… beside the drop-down picks one
 // from the player's own controller.
 QComboBox* ControllerPage::makeButtonChoice(const Binding& binding) {
     auto* combo = new QComboBox;
     combo->setMinimumWidth(bindingMinimumWidth);
     combo->setMaximumWidth(bindingMaximumWidth);
-    for (const QString& name : sdlControllerButtonNames())
+    for (const QString& name : bindablePadControls())
         combo->addItem(name, name);
     selectChoiceValue(combo, binding.defaultValue);
     buttonChoices.insert(binding.key, combo);
@@ -135,8 +128,8 @@ void ControllerPage::addStickAndRumbleRows(SettingBinder& binder) {
     QCheckBox* swapSticks = binder.addSwitch("pad_swap_sticks");
     SliderField* deadZone = binder.addSlider("pad_deadzone", deadzoneRange);
     SliderField* triggerPoint = binder.addSlider("pad_trigger_threshold", triggerRange);
-    QCheckBox* rumble = binder.addSwitch("pad_rumble");
-    auto* rumbleTest = new RumbleTestButton(monitor);
+    QCheckBox* rumbleSwitch = binder.addSwitch("pad_rumble");
+    auto* rumbleTest = new RumbleTestButton(&pads, rumble);
     rumbleTest->setObjectName(QStringLiteral("testRumble"));
     SliderField* strength =
         binder.addSlider("pad_rumble_strength", rumbleStrengthRange, rumbleTest);
@@ -147,10 +140,10 @@ void ControllerPage::addStickAndRumbleRows(SettingBinder& binder) {
                               [this](double fraction) { drawing->setDeadZone(fraction); });
     applyNumberNowAndOnChange(triggerPoint, [this](double fraction) {
         drawing->setTriggerThreshold(fraction);
-        monitor->setTriggerThreshold(fraction);
+        pressWait->setTriggerThreshold(fraction);
     });
-    rumbleTest->setRumbleSwitchedOn(rumble->isChecked());
-    connect(rumble, &QCheckBox::toggled, rumbleTest, &RumbleTestButton::setRumbleSwitchedOn);
+    rumbleTest->setRumbleSwitchedOn(rumbleSwitch->isChecked());
+    connect(rumbleSwitch, &QCheckBox::toggled, rumbleTest, &RumbleTestButton::setRumbleSwitchedOn);
     applyNumberNowAndOnChange(strength, [rumbleTest](double percent) {
         rumbleTest->setStrength(int(std::lround(percent)));
     });
@@ -175,7 +168,7 @@ void ControllerPage::showEvent(QShowEvent* event) {
 
 void ControllerPage::hideEvent(QHideEvent* event) {
     SettingsPage::hideEvent(event);
-    monitor->setActive(false);
+    pads.releasePolling(this);
 }
 
 bool ControllerPage::eventFilter(QObject* watched, QEvent* event) {
@@ -184,13 +177,15 @@ bool ControllerPage::eventFilter(QObject* watched, QEvent* event) {
     return SettingsPage::eventFilter(watched, event);
 }
 
-// SDL starts at the monitor's first poll, and reads the mapping file of the user folder the
-// file names at that moment.
+// The controllers are polled only while the page is on screen. The mapping file read is the one
+// of the user folder the file names at that moment.
 void ControllerPage::followVisibility() {
-    const bool onScreen = isVisible() && !window()->isMinimized();
-    if (onScreen)
-        monitor->setMappingFolder(currentUserFolder(host.document()));
-    monitor->setActive(onScreen);
+    if (!isVisible() || window()->isMinimized()) {
+        pads.releasePolling(this);
+        return;
+    }
+    pads.setMappingFolder(currentUserFolder(host.document()));
+    pads.requestPolling(this);
 }
 
 // Only what this page shows goes back: the keyboard switch and the button prompts belong to

@@ -6,10 +6,11 @@
 #include <QHash>
 
 class PadDrawing;
-class PadMonitor;
+class PadPressWait;
+class PadRumble;
+class PadService;
 class PageHost;
 class QComboBox;
-class QLabel;
 class SettingBinder;
 struct Binding;
 
@@ -29,7 +30,6 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    QLabel* makePadStatus();
     QComboBox* makeButtonChoice(const Binding& binding);
     void addStickAndRumbleRows(SettingBinder& binder);
     void showBindingsInDrawing();
@@ -37,7 +37,9 @@ private:
     void reset();
 
     PageHost& host;
-    PadMonitor* monitor;
+    PadService& pads;
+    PadPressWait* pressWait;
+    PadRumble* rumble;
     PadDrawing* drawing;
     QHash<QString, QComboBox*> buttonChoices; // by binding key
 };

@@ -1,7 +1,7 @@
-#include "input/PadMonitor.h"
+#include "input/PadPressWait.h"
+#include "input/PadService.h"
 #include "input/PadTestSupport.h"
 #include "input/VirtualPad.h"
-#include "settings/Schema.h"
 #include "ui/controls/PadPressButton.h"
 
 #include <QComboBox>
@@ -22,7 +22,7 @@ const QString noPadTip = QStringLiteral("Connect a controller to bind a button b
 
 QComboBox* makeBindingChoice(const QString& accessibleName, const QString& value) {
     auto* combo = new QComboBox;
-    for (const QString& name : sdlControllerButtonNames())
+    for (const QString& name : bindablePadControls())
         combo->addItem(name, name);
     combo->setCurrentIndex(combo->findData(value));
     combo->setAccessibleName(accessibleName);
@@ -30,16 +30,17 @@ QComboBox* makeBindingChoice(const QString& accessibleName, const QString& value
 }
 
 // Two bindings as on the controller page, each with its drop-down and Press… button, and a
-// text field to move the focus to. The monitor is declared first, so it outlives the pad.
+// text field to move the focus to. The service is declared first, so it outlives the pad.
 struct Scene {
-    PadMonitor monitor;
+    PadService service;
+    PadPressWait wait{service};
     std::unique_ptr<VirtualPad> pad;
     QWidget window;
     QComboBox* choiceA = makeBindingChoice(QStringLiteral("Face buttons, A"), QStringLiteral("a"));
     QComboBox* choiceZ = makeBindingChoice(QStringLiteral("Shoulders and Start, Z"),
                                            QStringLiteral("rightshoulder"));
-    PadPressButton* pressA = new PadPressButton(&monitor, choiceA);
-    PadPressButton* pressZ = new PadPressButton(&monitor, choiceZ);
+    PadPressButton* pressA = new PadPressButton(&service, &wait, choiceA);
+    PadPressButton* pressZ = new PadPressButton(&service, &wait, choiceZ);
     QLineEdit* field = new QLineEdit;
 
     Scene() {
@@ -53,11 +54,11 @@ struct Scene {
     // Shown, with SDL running and a virtual pad the buttons know of.
     bool start() {
         window.show();
-        if (!QTest::qWaitForWindowActive(&window) || !startPolling(monitor))
+        if (!QTest::qWaitForWindowActive(&window) || !startPolling(service))
             return false;
         pad = std::make_unique<VirtualPad>("Press Test Pad");
         return pad->isAttached() && QTest::qWaitFor([this] {
-                   return findPad(monitor, pad->instanceId()).isConnected();
+                   return findPad(service, pad->instanceId()).isConnected();
                });
     }
 };
@@ -94,7 +95,7 @@ void PadPressButtonTest::looks() {
 
 void PadPressButtonTest::enabledOnlyWithAPad() {
     Scene scene;
-    // Before SDL starts the monitor knows of no controller.
+    // Before SDL starts the service knows of no controller.
     QVERIFY(!scene.pressA->isEnabled());
     QCOMPARE(scene.pressA->toolTip(), noPadTip);
     QVERIFY(scene.start());
@@ -102,8 +103,8 @@ void PadPressButtonTest::enabledOnlyWithAPad() {
     QVERIFY(scene.pressZ->isEnabled());
     QVERIFY(scene.pressA->toolTip() != noPadTip);
 
-    if (!scene.monitor.padNames().contains(QStringLiteral("Press Test Pad")) ||
-        scene.monitor.padNames().size() > 1)
+    if (!scene.service.padNames().contains(QStringLiteral("Press Test Pad")) ||
+        scene.service.padNames().size() > 1)
         QSKIP("A real controller is connected to this machine; it keeps the buttons enabled.");
     scene.pressA->click();
     QVERIFY(scene.pressA->isWaiting());
@@ -111,7 +112,7 @@ void PadPressButtonTest::enabledOnlyWithAPad() {
     QTRY_VERIFY(!scene.pressA->isEnabled());
     QCOMPARE(scene.pressA->toolTip(), noPadTip);
     QVERIFY(!scene.pressA->isWaiting());
-    QVERIFY(!scene.monitor.isWaiting());
+    QVERIFY(!scene.wait.isWaiting());
     QCOMPARE(scene.pressA->text(), pressText);
 }
 
@@ -167,12 +168,12 @@ void PadPressButtonTest::pressOfTheBoundButtonChangesNothing() {
 
 void PadPressButtonTest::triggerPastTheThresholdSelectsIt() {
     Scene scene;
-    scene.monitor.setTriggerThreshold(0.5);
+    scene.wait.setTriggerThreshold(0.5);
     QVERIFY(scene.start());
 
     scene.pressZ->click();
     scene.pad->setTrigger(SDL_CONTROLLER_AXIS_TRIGGERRIGHT, 0.4);
-    QVERIFY(waitForPolls(scene.monitor, 3));
+    QVERIFY(waitForPolls(scene.service, 3));
     QVERIFY(scene.pressZ->isWaiting());
     scene.pad->setTrigger(SDL_CONTROLLER_AXIS_TRIGGERRIGHT, 0.6);
     QTRY_VERIFY(!scene.pressZ->isWaiting());
@@ -190,7 +191,7 @@ void PadPressButtonTest::cancelKeepsTheOldValue_data() {
 void PadPressButtonTest::cancelKeepsTheOldValue() {
     QFETCH(QString, how);
     Scene scene;
-    scene.monitor.setWaitTimeout(how == QLatin1String("timeout") ? 50ms : 1h);
+    scene.wait.setTimeout(how == QLatin1String("timeout") ? 50ms : 1h);
     QVERIFY(scene.start());
     QSignalSpy changes(scene.pressA, &PadPressButton::bindingChanged);
 
@@ -203,12 +204,12 @@ void PadPressButtonTest::cancelKeepsTheOldValue() {
     else if (how == QLatin1String("click"))
         scene.pressA->click();
     QTRY_VERIFY(!scene.pressA->isWaiting());
-    QVERIFY(!scene.monitor.isWaiting());
+    QVERIFY(!scene.wait.isWaiting());
     QCOMPARE(scene.pressA->text(), pressText);
 
     scene.pad->setButton(SDL_CONTROLLER_BUTTON_Y, true);
     QTRY_VERIFY(
-        findPad(scene.monitor, scene.pad->instanceId()).heldButtons.contains(QStringLiteral("y")));
+        findPad(scene.service, scene.pad->instanceId()).heldButtons.contains(QStringLiteral("y")));
     QCOMPARE(scene.choiceA->currentData().toString(), QStringLiteral("a"));
     QVERIFY(changes.isEmpty());
 }

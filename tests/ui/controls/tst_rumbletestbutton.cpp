@@ -1,4 +1,5 @@
-#include "input/PadMonitor.h"
+#include "input/PadRumble.h"
+#include "input/PadService.h"
 #include "input/PadTestSupport.h"
 #include "input/VirtualPad.h"
 #include "ui/controls/RumbleTestButton.h"
@@ -45,22 +46,24 @@ void RumbleTestButtonTest::blocker() {
 }
 
 void RumbleTestButtonTest::text() {
-    PadMonitor monitor;
-    RumbleTestButton button(&monitor);
+    PadService service;
+    PadRumble rumble(service);
+    RumbleTestButton button(&service, &rumble);
     QCOMPARE(button.text(), QStringLiteral("Test Rumble"));
 }
 
 void RumbleTestButtonTest::followsTheSwitchAndThePads() {
-    PadMonitor monitor;
-    RumbleTestButton button(&monitor);
+    PadService service;
+    PadRumble rumble(service);
+    RumbleTestButton button(&service, &rumble);
     QVERIFY(!button.isEnabled());
     QCOMPARE(button.toolTip(), noMotorTip);
-    QVERIFY(startPolling(monitor));
-    if (monitor.anyPadCanRumble())
+    QVERIFY(startPolling(service));
+    if (rumble.anyPadCanRumble())
         QSKIP("A real controller with motors is connected to this machine.");
 
     VirtualPad still("Pad Without Motors", false);
-    QTRY_VERIFY(findPad(monitor, still.instanceId()).isConnected());
+    QTRY_VERIFY(findPad(service, still.instanceId()).isConnected());
     QVERIFY(!button.isEnabled());
     QCOMPARE(button.toolTip(), noMotorTip);
 
@@ -89,9 +92,10 @@ void RumbleTestButtonTest::rumblesAtTheStrength_data() {
 void RumbleTestButtonTest::rumblesAtTheStrength() {
     QFETCH(int, percent);
     QFETCH(int, magnitude);
-    PadMonitor monitor;
-    RumbleTestButton button(&monitor);
-    QVERIFY(startPolling(monitor));
+    PadService service;
+    PadRumble rumble(service);
+    RumbleTestButton button(&service, &rumble);
+    QVERIFY(startPolling(service));
     VirtualPad pad("Strength Test Pad");
     QTRY_VERIFY(button.isEnabled());
 

@@ -1,16 +1,20 @@
-#include "input/PadMonitor.h"
+#include "input/PadRumble.h"
+#include "input/PadService.h"
 #include "input/PadTestSupport.h"
 #include "input/VirtualPad.h"
 #include "settings/Schema.h"
 #include "ui/WindowScene.h"
 #include "ui/controls/PadDrawing.h"
 #include "ui/controls/PadPressButton.h"
+#include "ui/controls/PadStatusLabel.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSlider>
 #include <QStandardPaths>
 #include <QTabWidget>
@@ -29,10 +33,6 @@ const QString pressForA = QStringLiteral("Press a controller button for Face but
 
 // Hundredths of the drawing's size: the drawing works in fractions of its own scale.
 constexpr double drawingTolerance = 0.01;
-
-PadMonitor* monitorOf(MainWindow& window) {
-    return window.findChild<PadMonitor*>();
-}
 
 QLabel* padStatus(QWidget* page) {
     return page->findChild<QLabel*>(QStringLiteral("padStatus"));
@@ -77,21 +77,23 @@ QTabWidget* tabsHolding(QWidget* page) {
 }
 
 // The Controller page on screen in a real window over a loaded file, as the player gets it,
-// with SDL started by the page. Pads declared after the scene go before it, while SDL runs.
+// with SDL started by the page. The process's one pad service outlives every scene; pads
+// declared after the scene go before it.
 struct PadPage {
     WindowScene scene;
     QWidget* page = nullptr;
-    PadMonitor* monitor = nullptr;
+    PadService* service = &PadService::instance();
 
     bool show(const QByteArray& file = QByteArrayLiteral("[input]\n")) {
+        const int pollsBefore = service->pollCount();
         scene.load(file);
         page = scene.showControlsPage(QStringLiteral("controllerPage"));
-        monitor = monitorOf(scene.window);
-        return page && monitor && QTest::qWaitFor([this] { return monitor->pollCount() > 0; });
+        return page &&
+               QTest::qWaitFor([this, pollsBefore] { return service->pollCount() > pollsBefore; });
     }
     bool knows(const VirtualPad& pad) const {
         return pad.isAttached() && QTest::qWaitFor([this, &pad] {
-                   return findPad(*monitor, pad.instanceId()).isConnected();
+                   return findPad(*service, pad.instanceId()).isConnected();
                });
     }
 };
@@ -106,8 +108,9 @@ class ControllerPadsTest : public QObject {
 
 private slots:
     void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
-    void monitorStartsWithThePageNotTheWindow();
+    void serviceStartsWithThePageNotTheWindow();
     void statusFollowsAttachAndDetach();
+    void longPadNameKeepsThePageWidth();
     void pressSelectsTheButtonAndMarksTheWindow_data();
     void pressSelectsTheButtonAndMarksTheWindow();
     void drawingFollowsTheSlidersAndTheSwitch();
@@ -119,27 +122,26 @@ private slots:
 };
 
 // The first frame never waits for SDL: it starts when the page is first on screen.
-void ControllerPadsTest::monitorStartsWithThePageNotTheWindow() {
+void ControllerPadsTest::serviceStartsWithThePageNotTheWindow() {
     QCOMPARE(SDL_WasInit(SDL_INIT_GAMECONTROLLER), Uint32(0));
     PadPage pads;
-    PadMonitor* monitor = monitorOf(pads.scene.window);
-    QVERIFY(monitor);
+    PadService* service = pads.service;
     pads.scene.window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&pads.scene.window));
     QCoreApplication::processEvents();
-    QVERIFY(!monitor->isActive());
-    QCOMPARE(monitor->pollCount(), 0);
+    QVERIFY(!service->isPolling());
+    QCOMPARE(service->pollCount(), 0);
     QCOMPARE(SDL_WasInit(SDL_INIT_GAMECONTROLLER), Uint32(0));
 
     QVERIFY(pads.show());
-    QVERIFY(monitor->isActive());
+    QVERIFY(service->isPolling());
     QVERIFY(SDL_WasInit(SDL_INIT_GAMECONTROLLER) != 0);
 }
 
 void ControllerPadsTest::statusFollowsAttachAndDetach() {
     PadPage pads;
     QVERIFY(pads.show());
-    if (!pads.monitor->padNames().isEmpty())
+    if (!pads.service->padNames().isEmpty())
         QSKIP("A real controller is connected to this machine.");
     QLabel* status = padStatus(pads.page);
     QVERIFY(status);
@@ -167,6 +169,39 @@ void ControllerPadsTest::statusFollowsAttachAndDetach() {
     QVERIFY(!press->isEnabled());
 }
 
+// A controller's long name is cut short on the status line, whole in its tool tip, and the page
+// keeps its width: no sideways scroll bar, neither while it is connected nor after.
+void ControllerPadsTest::longPadNameKeepsThePageWidth() {
+    PadPage pads;
+    QVERIFY(pads.show());
+    if (!pads.service->padNames().isEmpty())
+        QSKIP("A real controller is connected to this machine.");
+    auto* status = qobject_cast<PadStatusLabel*>(padStatus(pads.page));
+    QVERIFY(status);
+    QScrollArea* area = nullptr;
+    for (QWidget* widget = status; widget && !area; widget = widget->parentWidget())
+        area = qobject_cast<QScrollArea*>(widget);
+    QVERIFY(area);
+    const int pageWidth = area->widget()->minimumSizeHint().width();
+    QVERIFY(!area->horizontalScrollBar()->isVisible());
+
+    const QString whole =
+        QStringLiteral("Connected: 8BitDo Ultimate 2.4G Wireless Controller for PC");
+    auto pad = std::make_unique<VirtualPad>("8BitDo Ultimate 2.4G Wireless Controller for PC");
+    QTRY_COMPARE(status->text(), whole);
+    QCOMPARE(area->widget()->minimumSizeHint().width(), pageWidth);
+    QCoreApplication::processEvents();
+    QVERIFY(!area->horizontalScrollBar()->isVisible());
+    if (status->shownText() != whole)
+        QCOMPARE(status->toolTip(), whole);
+
+    pad.reset();
+    QTRY_COMPARE(status->text(), noPadText);
+    QCoreApplication::processEvents();
+    QVERIFY(!area->horizontalScrollBar()->isVisible());
+    QCOMPARE(status->toolTip(), QString());
+}
+
 void ControllerPadsTest::pressSelectsTheButtonAndMarksTheWindow_data() {
     QTest::addColumn<bool>("trigger");
     QTest::addColumn<QString>("name");
@@ -192,7 +227,7 @@ void ControllerPadsTest::pressSelectsTheButtonAndMarksTheWindow() {
     QVERIFY(press->isWaiting());
     if (trigger) {
         pad.setTrigger(SDL_CONTROLLER_AXIS_TRIGGERRIGHT, 0.4);
-        QVERIFY(waitForPolls(*pads.monitor, 3));
+        QVERIFY(waitForPolls(*pads.service, 3));
         QVERIFY(press->isWaiting());
         pad.setTrigger(SDL_CONTROLLER_AXIS_TRIGGERRIGHT, 0.6);
     } else {
@@ -249,7 +284,7 @@ void ControllerPadsTest::drawingFollowsTheFileThePadAndReset() {
 
     VirtualPad pad("Drawing Page Pad");
     QVERIFY(pads.knows(pad));
-    if (pads.monitor->padNames().size() > 1)
+    if (pads.service->padNames().size() > 1)
         QSKIP("A real controller is connected to this machine; it may be the one drawn.");
     pad.setButton(SDL_CONTROLLER_BUTTON_Y, true);
     pad.setStick(SDL_CONTROLLER_AXIS_LEFTX, 0.4);
@@ -326,16 +361,16 @@ void ControllerPadsTest::nothingPolledWhileOffScreen() {
         window.showMinimized();
     else
         window.hide();
-    QTRY_VERIFY(!pads.monitor->isActive());
+    QTRY_VERIFY(!pads.service->isPolling());
     if (how.endsWith(QLatin1String("page forward"))) {
         controls->setCurrentIndex(0);
         controls->setCurrentIndex(1);
         QCoreApplication::processEvents();
-        QVERIFY(!pads.monitor->isActive());
+        QVERIFY(!pads.service->isPolling());
     }
-    const int polls = pads.monitor->pollCount();
+    const int polls = pads.service->pollCount();
     QTest::qWait(100);
-    QCOMPARE(pads.monitor->pollCount(), polls);
+    QCOMPARE(pads.service->pollCount(), polls);
 
     if (how == QLatin1String("keyboard"))
         controls->setCurrentIndex(1);
@@ -343,8 +378,8 @@ void ControllerPadsTest::nothingPolledWhileOffScreen() {
         top->setCurrentWidget(controls);
     else
         window.showNormal();
-    QTRY_VERIFY(pads.monitor->isActive());
-    QVERIFY(waitForPolls(*pads.monitor, 1));
+    QTRY_VERIFY(pads.service->isPolling());
+    QVERIFY(waitForPolls(*pads.service, 1));
 }
 
 // The community mapping file in the user folder the INI file names makes a joystick SDL does

@@ -7,27 +7,25 @@
 #include <QSlider>
 #include <QStandardPaths>
 #include <QtTest>
+#include <SDL.h>
 
 namespace {
 
-// SDL's game-controller names in the order the drop-downs offer them.
-const QStringList controllerNames{"a",
-                                  "b",
-                                  "x",
-                                  "y",
-                                  "back",
-                                  "guide",
-                                  "start",
-                                  "leftstick",
-                                  "rightstick",
-                                  "leftshoulder",
-                                  "rightshoulder",
-                                  "dpup",
-                                  "dpdown",
-                                  "dpleft",
-                                  "dpright",
-                                  "lefttrigger",
-                                  "righttrigger"};
+// SDL's own names, in its order, of the buttons from "a" to "dpright" and of the two
+// triggers: the drop-downs offer these.
+QStringList sdlControllerNames() {
+    QStringList names;
+    for (int button = SDL_CONTROLLER_BUTTON_A; button <= SDL_CONTROLLER_BUTTON_DPAD_RIGHT; ++button)
+        names.append(QString::fromLatin1(
+            SDL_GameControllerGetStringForButton(SDL_GameControllerButton(button))));
+    names.append(
+        QString::fromLatin1(SDL_GameControllerGetStringForAxis(SDL_CONTROLLER_AXIS_TRIGGERLEFT)));
+    names.append(
+        QString::fromLatin1(SDL_GameControllerGetStringForAxis(SDL_CONTROLLER_AXIS_TRIGGERRIGHT)));
+    return names;
+}
+
+const QStringList controllerNames = sdlControllerNames();
 
 const QString unsavedTitle = QStringLiteral("Pelltide Settings (unsaved changes)");
 

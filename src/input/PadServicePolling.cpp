@@ -1,6 +1,6 @@
-// The monitor's polling: SDL's start, its events, and the controllers' states.
-#include "input/PadMonitor.h"
-#include "input/PadMonitorOpenPad.h"
+// The service's polling: SDL's start, its events, and the controllers' states.
+#include "input/PadService.h"
+#include "input/PadServiceOpenPad.h"
 
 #include <QDir>
 #include <QFile>
@@ -28,13 +28,9 @@ QString controllerName(SDL_GameController* controller) {
     return name ? QString::fromUtf8(name) : QString();
 }
 
-bool isTriggerAxis(int axis) {
-    return axis == SDL_CONTROLLER_AXIS_TRIGGERLEFT || axis == SDL_CONTROLLER_AXIS_TRIGGERRIGHT;
-}
-
 } // namespace
 
-void PadMonitor::poll() {
+void PadService::poll() {
     ++polls;
     if (!sdlStartTried) {
         sdlStartTried = true;
@@ -43,6 +39,7 @@ void PadMonitor::poll() {
     if (!sdlRunning) {
         // Without SDL there are no controllers to follow; the page simply shows none.
         pollTimer.stop();
+        emit pollingChanged(false);
         return;
     }
     // SDL announces the joysticks attached when it starts as added too. Plain joystick events
@@ -82,7 +79,7 @@ void PadMonitor::poll() {
         refreshPadStates();
 }
 
-bool PadMonitor::startSdl() {
+bool PadService::startSdl() {
     // Controllers are read while another program (or none of SDL's own windows) has the
     // focus, and Ctrl+C and the session's TERM stay with Qt instead of becoming SDL quit events
     // nobody reads.
@@ -96,7 +93,8 @@ bool PadMonitor::startSdl() {
 
 // Read through Qt, so that a user folder with any characters in its name works the same on
 // every system.
-void PadMonitor::loadMappings() {
+void PadService::loadMappings() {
+    loadedMappingFolder = mappingFolder;
     if (mappingFolder.isEmpty())
         return;
     QFile file(QDir(mappingFolder).filePath(mappingFileName));
@@ -107,32 +105,31 @@ void PadMonitor::loadMappings() {
                                         1);
 }
 
-void PadMonitor::onButtonDown(int padId, int button) {
+void PadService::onButtonDown(int padId, int button) {
     currentPadId = padId;
-    if (isWaiting())
-        finishWait(buttonName(button));
+    emit buttonPressed(buttonName(button));
 }
 
-void PadMonitor::onAxisMotion(int padId, int axis, int value) {
+void PadService::onAxisMotion(int padId, int axis, int value) {
     OpenPad* pad = findPad(padId);
     if (!pad)
         return;
     const double travel = axisFraction(Sint16(value));
     if (std::abs(travel) >= deliberateTravel)
         currentPadId = padId;
-    if (!isTriggerAxis(axis))
+    double* lastTravel = axis == SDL_CONTROLLER_AXIS_TRIGGERLEFT    ? &pad->leftTriggerTravel
+                         : axis == SDL_CONTROLLER_AXIS_TRIGGERRIGHT ? &pad->rightTriggerTravel
+                                                                    : nullptr;
+    if (!lastTravel)
         return;
-    const bool left = axis == SDL_CONTROLLER_AXIS_TRIGGERLEFT;
-    bool& wasPressed = left ? pad->leftTriggerPressed : pad->rightTriggerPressed;
-    const bool pressed = isTriggerPressed(travel, triggerThreshold);
-    const bool newlyPressed = pressed && !wasPressed;
-    wasPressed = pressed;
-    if (newlyPressed && isWaiting())
-        finishWait(left ? leftTriggerName : rightTriggerName);
+    const double from = std::exchange(*lastTravel, travel);
+    emit triggerMoved(QString::fromLatin1(SDL_GameControllerGetStringForAxis(
+                          static_cast<SDL_GameControllerAxis>(axis))),
+                      from, travel);
 }
 
 // Closes what was unplugged and opens every joystick SDL can use as a game controller.
-void PadMonitor::syncConnectedPads() {
+void PadService::syncConnectedPads() {
     const QStringList namesBefore = padNames();
     std::erase_if(openPads, [](const OpenPad& pad) {
         if (SDL_GameControllerGetAttached(pad.controller))
@@ -158,7 +155,7 @@ void PadMonitor::syncConnectedPads() {
         emit padsChanged(names);
 }
 
-void PadMonitor::refreshPadStates() {
+void PadService::refreshPadStates() {
     for (OpenPad& pad : openPads) {
         SDL_GameController* controller = pad.controller;
         PadState& state = pad.state;

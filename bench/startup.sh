@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Start-up time and memory of the settings window against a minimal Qt window, in a Release
-# build, on a virtual display of 1366 x 768. Exits 1 when the editor takes more than three
-# times as long as the minimal window to show its first frame.
+# Start-up time and memory of the settings editor against a bare Qt window (its own program,
+# without our libraries or SDL), each from process start to its first frame, in a Release
+# build, on a virtual display of 1366 x 768. Exits 1 when the editor takes more than one and a
+# half times as long as the bare window.
 #
 # Usage: bench/startup.sh [runs]     (default 15)
 # Environment: PELLTIDE_BENCH_BUILD  Release build folder (default build-bench)

@@ -48,8 +48,7 @@ DiscErrorKind GczReader::load(const std::uint8_t* header) {
         return DiscErrorKind::GczShortTable;
 
     blockPointers_.reset(new (std::nothrow) std::uint64_t[blockCount_]);
-    readBuffer_.reset(new (std::nothrow) std::uint8_t[largestStoredBlock(blockSize_)]);
-    if (!blockPointers_ || !readBuffer_)
+    if (!blockPointers_)
         return DiscErrorKind::GczTableMemory;
 
     auto* tableBytesInPlace = reinterpret_cast<std::uint8_t*>(blockPointers_.get());
@@ -58,6 +57,8 @@ DiscErrorKind GczReader::load(const std::uint8_t* header) {
     for (std::uint32_t i = 0; i < blockCount_; ++i)
         blockPointers_[i] = readLittleEndian(tableBytesInPlace + 8 * std::size_t{i}, 8);
     dataStart_ = 32 + 12 * std::uint64_t{blockCount_};
+    usableSlots_ = static_cast<std::uint32_t>(
+        std::clamp<std::size_t>(cacheBytesLimit / blockSize_, 1, cacheSlotCount));
 
     decompressor_ = makeDecompressor();
     if (!decompressor_)
@@ -68,6 +69,8 @@ DiscErrorKind GczReader::load(const std::uint8_t* header) {
 std::unique_ptr<DiscStream> GczReader::streamExtents(const DiscExtentList& extents) {
     for (CacheSlot& slot : cacheSlots_)
         slot = CacheSlot();
+    readBuffer_.reset();
+    readBufferSize_ = 0;
     try {
         return std::make_unique<GczStream>(*this, extents);
     } catch (const std::system_error&) {
@@ -124,22 +127,31 @@ bool GczReader::loadBlock(std::uint32_t index, CacheSlot& slot) {
         slot.length = static_cast<std::int32_t>(stored.size);
         return true;
     }
-    if (!readStored(stored, readBuffer_.get()))
+    std::uint8_t* storedBytes = readBufferFor(stored.size);
+    if (storedBytes == nullptr || !readStored(stored, storedBytes))
         return false;
     const std::int64_t inflated =
-        inflate(decompressor_.get(), readBuffer_.get(), stored.size, slot.data.get());
+        inflate(decompressor_.get(), storedBytes, stored.size, slot.data.get());
     if (inflated < 0)
         return false;
     slot.length = static_cast<std::int32_t>(inflated);
     return true;
 }
 
+std::uint8_t* GczReader::readBufferFor(std::size_t size) {
+    if (size > readBufferSize_) {
+        readBuffer_.reset(new (std::nothrow) std::uint8_t[size]);
+        readBufferSize_ = readBuffer_ ? size : 0;
+    }
+    return readBuffer_.get();
+}
+
 // The least recently used slot; never-used slots first, in slot order.
 GczReader::CacheSlot& GczReader::chooseVictim() {
     CacheSlot* victim = &cacheSlots_[0];
-    for (CacheSlot& slot : cacheSlots_) {
-        if (slot.stamp < victim->stamp)
-            victim = &slot;
+    for (std::uint32_t i = 1; i < usableSlots_; ++i) {
+        if (cacheSlots_[i].stamp < victim->stamp)
+            victim = &cacheSlots_[i];
     }
     return *victim;
 }
@@ -147,7 +159,8 @@ GczReader::CacheSlot& GczReader::chooseVictim() {
 const GczReader::CacheSlot* GczReader::fetchBlock(std::uint64_t index) {
     // Only a valid index can hit: empty slots carry the same marker as block 0xFFFFFFFF.
     if (index < blockCount_) {
-        for (CacheSlot& slot : cacheSlots_) {
+        for (std::uint32_t i = 0; i < usableSlots_; ++i) {
+            CacheSlot& slot = cacheSlots_[i];
             if (slot.block == index) {
                 slot.stamp = ++cacheClock_;
                 return &slot;

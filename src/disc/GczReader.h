@@ -1,9 +1,9 @@
 #pragma once
 
 // GCZ: a table of block pointers, then each block as a zlib stream or stored as it is. The
-// last 16 blocks read stay decompressed, so sequential reads and the repeated header and
-// file-table reads inflate each block once. A copy through streamExtents inflates the blocks to
-// come on every core instead (GczStream).
+// last blocks read stay decompressed (up to 16 of them, and no more than 8 MiB together), so
+// sequential reads and the repeated header and file-table reads inflate each block once. A copy
+// through streamExtents inflates the blocks to come on every core instead (GczStream).
 
 #include "disc/BlockReader.h"
 
@@ -36,7 +36,8 @@ public:
     DiscErrorKind load(const std::uint8_t* header);
 
     const char* formatName() const override { return "GCZ"; }
-    // The cache is emptied for the stream: its blocks in flight take the memory instead.
+    // The cache and the read buffer are emptied for the stream: its blocks in flight take the
+    // memory instead.
     std::unique_ptr<DiscStream> streamExtents(const DiscExtentList& extents) override;
 
     std::uint64_t blockCount() const { return blockCount_; }
@@ -55,6 +56,7 @@ protected:
 
 private:
     static constexpr std::uint32_t cacheSlotCount = 16;
+    static constexpr std::size_t cacheBytesLimit = std::size_t{8} << 20;
 
     // One decompressed block kept for reuse.
     struct CacheSlot {
@@ -69,13 +71,19 @@ private:
     const CacheSlot* fetchBlock(std::uint64_t index);
     CacheSlot& chooseVictim();
     bool loadBlock(std::uint32_t index, CacheSlot& slot);
+    // The read buffer, grown to hold `size` stored bytes; null without memory for them.
+    std::uint8_t* readBufferFor(std::size_t size);
 
     std::unique_ptr<std::uint64_t[]> blockPointers_;
     std::uint32_t blockCount_ = 0;
     std::uint64_t dataStart_ = 0;
     std::uint64_t compressedSize_ = 0;
-    std::unique_ptr<std::uint8_t[]> readBuffer_; // one block's stored bytes
+    // A compressed block's stored bytes, as large as the largest read so far: compressible
+    // data keeps it small whatever the block size.
+    std::unique_ptr<std::uint8_t[]> readBuffer_;
+    std::size_t readBufferSize_ = 0;
     Decompressor decompressor_;
     CacheSlot cacheSlots_[cacheSlotCount];
+    std::uint32_t usableSlots_ = cacheSlotCount; // fewer for large blocks
     std::uint32_t cacheClock_ = 0;
 };

@@ -43,7 +43,8 @@ int runExtractSelfTest(QTextStream& out, const QString& imagePath) {
         return 1;
     }
     const QString destination = defaultExtractFolder(disc.gameId);
-    if (!destination.contains(QLatin1String(".qttest"))) {
+    // ~/.qttest/... on Linux, AppData/Local/qttest/... on Windows.
+    if (!destination.contains(QLatin1String("qttest"))) {
         out << "FAIL: test mode did not move the extraction folder: " << destination << '\n';
         out.flush();
         return 1;

@@ -30,8 +30,9 @@ compare() {
         "$nativeFilter" <"$results/$name.native.$part" >"$results/$name.native.$part.seen"
         tr -d '\r' <"$results/$name.wine.$part" | "$windowsFilter" >"$results/$name.wine.$part.seen"
         if ! cmp -s "$results/$name.native.$part.seen" "$results/$name.wine.$part.seen"; then
+            # diff's status would end the script (set -e): the difference is what counts.
             differences+="$(diff "$results/$name.native.$part.seen" \
-                "$results/$name.wine.$part.seen")"$'\n'
+                "$results/$name.wine.$part.seen" || true)"$'\n'
         fi
     done
     if [[ -z "$differences" ]]; then

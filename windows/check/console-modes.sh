@@ -23,8 +23,10 @@ windowsTemp=$(on_wine cmd /c echo %TEMP% | tr -d '\r' | sed 's|\\|/|g')
 nativeTemp=$(cd "$cases" && realpath "${TMPDIR:-/tmp}")
 same_data_folder() { sed -E 's|(extracted files: ).*(/Pelltide/Game Data/)|\1<per-user data>\2|'; }
 native_view() { sed -e "s|$nativeTemp|<temp>|g" | same_data_folder; }
+# Wine's own notices (a volume it cannot name, for one) are not the program's output.
 windows_view() {
-    sed -e 's|Z:\\|/|g' -e 's|\\|/|g' -e "s|$windowsTemp|<temp>|Ig" -e 's|pelltide\.exe|pelltide|g' |
+    sed -e '/^wine: /d' -e 's|Z:\\|/|g' -e 's|\\|/|g' -e "s|$windowsTemp|<temp>|Ig" \
+        -e 's|pelltide\.exe|pelltide|g' |
         same_data_folder
 }
 

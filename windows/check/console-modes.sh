@@ -10,6 +10,10 @@ game="$work/game"
 rm -rf "$game"
 cp -r "$release" "$game"
 cp "$deps/qt/plugins/platforms/qoffscreen.dll" "$game/platforms/"
+# The offscreen platform draws with the fonts of Qt's library folder, lib/fonts beside the
+# program here, and boxes without them.
+mkdir -p "$game/lib/fonts"
+cp /usr/share/wine/fonts/tahoma*.ttf "$game/lib/fonts/"
 cp build/bin/pelltide-settings "$game/"
 linux="$game/pelltide-settings"
 exe="$game/pelltide-settings.exe"

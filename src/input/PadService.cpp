@@ -33,6 +33,11 @@ PadService::PadService(QObject* parent) : QObject(parent) {
 }
 
 PadService::~PadService() {
+    // A client that goes with the service (a child, say) must not call back into what is left
+    // of it once QObject's destructor runs.
+    for (const QMetaObject::Connection& connection : std::as_const(pollingClients))
+        disconnect(connection);
+    pollingClients.clear();
     runningService = nullptr;
     if (!sdlRunning)
         return;

@@ -132,11 +132,12 @@ fi
 # Started from cmd, which waits for it as it runs a command given with /c, the windowed
 # program prints into cmd's console. Wine gives cmd a console only on a terminal, which
 # script(1) lends it; what the terminal shows is compared, without the terminal's control
-# sequences, to this system's output.
+# sequences, to this system's output. The lent terminal is made wide, or wine's console wraps
+# at 80 columns and a checkout deep in the file system breaks the paths mid-line.
 in_console() {
     local code=0
     (cd "$cases" && env SHELL=/bin/bash PROGRAM="$(winepath -w "$exe")" timeout 300 script -qec \
-        "wine cmd /c \"\$PROGRAM\" $(printf '%q ' "$@")" /dev/null </dev/null) || code=$?
+        "stty cols 4000; wine cmd /c \"\$PROGRAM\" $(printf '%q ' "$@")" /dev/null </dev/null) || code=$?
     return "$code"
 }
 # Wine's console draws a run of blanks as a cursor move to the right; the other control

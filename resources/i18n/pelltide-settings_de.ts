@@ -480,6 +480,21 @@ Sie belegen %2 MB. Das Image selbst wird nicht verändert.</translation>
     </message>
 </context>
 <context>
+    <name>FileChangedBar</name>
+    <message>
+        <source>Reload</source>
+        <translation>Neu laden</translation>
+    </message>
+    <message>
+        <source>Keep Mine</source>
+        <translation>Meine behalten</translation>
+    </message>
+    <message>
+        <source>%1 was changed by another program</source>
+        <translation>%1 wurde von einem anderen Programm geändert</translation>
+    </message>
+</context>
+<context>
     <name>FolderSwitch</name>
     <message>
         <source>Open Folder</source>
@@ -783,6 +798,42 @@ Einträge unter „Erweitert“ bleiben unverändert, sie werden hier nicht zur�
     <message>
         <source>Save changes to %1 before closing?</source>
         <translation>Änderungen an %1 vor dem Schließen speichern?</translation>
+    </message>
+    <message>
+        <source>Could not read %1
+
+The window shows the defaults, not the settings in the file, and Save asks before it replaces the file.</source>
+        <translation>Konnte %1 nicht lesen
+
+Das Fenster zeigt die Standardwerte, nicht die Einstellungen aus der Datei, und Speichern fragt, bevor es die Datei ersetzt.</translation>
+    </message>
+    <message>
+        <source>%1 could not be read: the settings shown are not the file&apos;s</source>
+        <translation>%1 konnte nicht gelesen werden: Die angezeigten Einstellungen sind nicht die der Datei</translation>
+    </message>
+    <message>
+        <source>%1 was changed by another program and has been reloaded</source>
+        <translation>%1 wurde von einem anderen Programm geändert und neu geladen</translation>
+    </message>
+    <message>
+        <source>%1 could not be read when it was opened here, so this window does not show the settings it holds.
+
+Reload it to try again, or overwrite it with the settings in this window (what the file holds now is lost)?</source>
+        <translation>%1 konnte beim Öffnen nicht gelesen werden, daher zeigt dieses Fenster nicht die Einstellungen, die darin stehen.
+
+Neu laden, um es noch einmal zu versuchen, oder mit den Einstellungen dieses Fensters überschreiben (was jetzt in der Datei steht, geht verloren)?</translation>
+    </message>
+    <message>
+        <source>%1 cannot be saved the safe way: the folder %2 does not let this program create files, and a safe save first writes the settings to a new file there.
+
+Write straight into %1 instead? That is not atomic: if the computer stops while it writes, the file may be left cut short.</source>
+        <translation>%1 kann nicht auf die sichere Art gespeichert werden: Im Ordner %2 darf dieses Programm keine Dateien anlegen, und sicheres Speichern schreibt die Einstellungen zuerst in eine neue Datei dort.
+
+Stattdessen direkt in %1 schreiben? Das ist nicht atomar: Hält der Computer während des Schreibens an, kann die Datei abgeschnitten zurückbleiben.</translation>
+    </message>
+    <message>
+        <source>Write in Place</source>
+        <translation>Direkt schreiben</translation>
     </message>
 </context>
 <context>

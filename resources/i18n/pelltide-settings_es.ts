@@ -479,6 +479,21 @@ Ocupan %2 MB. La imagen en sí no se modifica.</translation>
     </message>
 </context>
 <context>
+    <name>FileChangedBar</name>
+    <message>
+        <source>Reload</source>
+        <translation>Recargar</translation>
+    </message>
+    <message>
+        <source>Keep Mine</source>
+        <translation>Conservar los míos</translation>
+    </message>
+    <message>
+        <source>%1 was changed by another program</source>
+        <translation>Otro programa cambió %1</translation>
+    </message>
+</context>
+<context>
     <name>FolderSwitch</name>
     <message>
         <source>Open Folder</source>
@@ -782,6 +797,42 @@ Lo que hay en «Avanzado» no se modifica: no le corresponde a esta ventana rest
     <message>
         <source>Save changes to %1 before closing?</source>
         <translation>¿Guardar los cambios en %1 antes de cerrar?</translation>
+    </message>
+    <message>
+        <source>Could not read %1
+
+The window shows the defaults, not the settings in the file, and Save asks before it replaces the file.</source>
+        <translation>No se pudo leer %1
+
+La ventana muestra los valores predeterminados, no los ajustes del archivo, y Guardar pregunta antes de reemplazar el archivo.</translation>
+    </message>
+    <message>
+        <source>%1 could not be read: the settings shown are not the file&apos;s</source>
+        <translation>No se pudo leer %1: los ajustes mostrados no son los del archivo</translation>
+    </message>
+    <message>
+        <source>%1 was changed by another program and has been reloaded</source>
+        <translation>Otro programa cambió %1 y se ha vuelto a cargar</translation>
+    </message>
+    <message>
+        <source>%1 could not be read when it was opened here, so this window does not show the settings it holds.
+
+Reload it to try again, or overwrite it with the settings in this window (what the file holds now is lost)?</source>
+        <translation>No se pudo leer %1 al abrirlo aquí, así que esta ventana no muestra los ajustes que contiene.
+
+¿Recargarlo para intentarlo de nuevo, o sobrescribirlo con los ajustes de esta ventana (lo que contiene ahora el archivo se pierde)?</translation>
+    </message>
+    <message>
+        <source>%1 cannot be saved the safe way: the folder %2 does not let this program create files, and a safe save first writes the settings to a new file there.
+
+Write straight into %1 instead? That is not atomic: if the computer stops while it writes, the file may be left cut short.</source>
+        <translation>%1 no se puede guardar de la forma segura: la carpeta %2 no permite que este programa cree archivos, y un guardado seguro escribe primero los ajustes en un archivo nuevo allí.
+
+¿Escribir directamente en %1? No es atómico: si el equipo se detiene mientras escribe, el archivo puede quedar cortado.</translation>
+    </message>
+    <message>
+        <source>Write in Place</source>
+        <translation>Escribir directamente</translation>
     </message>
 </context>
 <context>

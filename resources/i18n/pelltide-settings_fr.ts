@@ -481,6 +481,21 @@ Ils occupent %2 Mo. L&apos;image elle-même n&apos;est pas modifiée.</translat
     </message>
 </context>
 <context>
+    <name>FileChangedBar</name>
+    <message>
+        <source>Reload</source>
+        <translation>Recharger</translation>
+    </message>
+    <message>
+        <source>Keep Mine</source>
+        <translation>Garder les miens</translation>
+    </message>
+    <message>
+        <source>%1 was changed by another program</source>
+        <translation>%1 a été modifié par un autre programme</translation>
+    </message>
+</context>
+<context>
     <name>FolderSwitch</name>
     <message>
         <source>Open Folder</source>
@@ -785,6 +800,42 @@ La section « Avancé » n&apos;est pas modifiée : ce n&apos;est pas à cett
     <message>
         <source>Save changes to %1 before closing?</source>
         <translation>Enregistrer les modifications de %1 avant de fermer ?</translation>
+    </message>
+    <message>
+        <source>Could not read %1
+
+The window shows the defaults, not the settings in the file, and Save asks before it replaces the file.</source>
+        <translation>Impossible de lire %1
+
+La fenêtre affiche les valeurs par défaut, pas les réglages du fichier, et Enregistrer demande avant de remplacer le fichier.</translation>
+    </message>
+    <message>
+        <source>%1 could not be read: the settings shown are not the file&apos;s</source>
+        <translation>Impossible de lire %1 : les réglages affichés ne sont pas ceux du fichier</translation>
+    </message>
+    <message>
+        <source>%1 was changed by another program and has been reloaded</source>
+        <translation>%1 a été modifié par un autre programme et a été rechargé</translation>
+    </message>
+    <message>
+        <source>%1 could not be read when it was opened here, so this window does not show the settings it holds.
+
+Reload it to try again, or overwrite it with the settings in this window (what the file holds now is lost)?</source>
+        <translation>%1 n&apos;a pas pu être lu à l&apos;ouverture, donc cette fenêtre n&apos;affiche pas les réglages qu&apos;il contient.
+
+Le recharger pour réessayer, ou l&apos;écraser avec les réglages de cette fenêtre (ce que contient le fichier maintenant sera perdu) ?</translation>
+    </message>
+    <message>
+        <source>%1 cannot be saved the safe way: the folder %2 does not let this program create files, and a safe save first writes the settings to a new file there.
+
+Write straight into %1 instead? That is not atomic: if the computer stops while it writes, the file may be left cut short.</source>
+        <translation>%1 ne peut pas être enregistré de manière sûre : le dossier %2 ne permet pas à ce programme d&apos;y créer des fichiers, et un enregistrement sûr écrit d&apos;abord les réglages dans un nouveau fichier à cet endroit.
+
+Écrire directement dans %1 ? Ce n&apos;est pas atomique : si l&apos;ordinateur s&apos;arrête pendant l&apos;écriture, le fichier peut rester tronqué.</translation>
+    </message>
+    <message>
+        <source>Write in Place</source>
+        <translation>Écrire directement</translation>
     </message>
 </context>
 <context>

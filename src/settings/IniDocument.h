@@ -28,7 +28,12 @@ public:
     // readFile reads the whole file as load does, without parsing it.
     static bool readFile(const QString& path, QByteArray& bytes, QString* error = nullptr);
     bool load(const QString& path, QString* error = nullptr);
-    bool save(const QString& path, QString* error = nullptr) const;
+    // How save writes: through a new file beside the old one that then takes its place, so the
+    // file is never seen half written; or, only when the folder takes no new file, straight
+    // into the file itself.
+    enum class SaveMode { atomic, inPlaceIfFolderRefuses };
+    bool save(const QString& path, QString* error = nullptr,
+              SaveMode mode = SaveMode::atomic) const;
 
     QString value(const QString& key, const QString& fallback = QString()) const;
     bool isSet(const QString& key) const;

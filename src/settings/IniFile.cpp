@@ -34,8 +34,9 @@ bool IniDocument::load(const QString& path, QString* error) {
     return true;
 }
 
-bool IniDocument::save(const QString& path, QString* error) const {
+bool IniDocument::save(const QString& path, QString* error, SaveMode mode) const {
     QSaveFile file(path);
+    file.setDirectWriteFallback(mode == SaveMode::inPlaceIfFolderRefuses);
     if (!file.open(QIODevice::WriteOnly))
         return fail(error, path, file.errorString());
     const QByteArray bytes = toBytes();

@@ -1,5 +1,6 @@
 #include "ui/MainWindow.h"
 
+#include "ui/FileChangedBar.h"
 #include "ui/WindowFitting.h"
 #include "ui/form/SettingsPage.h"
 #include "ui/pages/AudioPage.h"
@@ -13,6 +14,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSettings>
+#include <QShortcut>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -43,6 +45,8 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
     auto* layout = new QVBoxLayout(central);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
+    changedBar = new FileChangedBar;
+    layout->addWidget(changedBar);
 
     // Rows register as their pages are built, so this order is also the order of saving.
     tabs = new QTabWidget;
@@ -79,10 +83,15 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
     layout->addLayout(buttons);
 
     connect(saveButton, &QPushButton::clicked, this, [this] { save(); });
+    // The platform's Save keys (Ctrl+S) do what the button does, wherever the focus is.
+    connect(new QShortcut(QKeySequence::Save, this), &QShortcut::activated, this,
+            [this] { save(); });
     connect(revertButton, &QPushButton::clicked, this, &MainWindow::onRevert);
     connect(resetButton, &QPushButton::clicked, this, &MainWindow::onResetAll);
     connect(playButton, &QPushButton::clicked, this, &MainWindow::onPlay);
     connect(&settings, &SettingsSession::dirtyChanged, this, &MainWindow::showDirty);
+    connect(&settings, &SettingsSession::changedOnDisk, this, &MainWindow::followChangeOnDisk);
+    connect(changedBar, &FileChangedBar::reloadRequested, this, &MainWindow::onRevert);
 
     setCentralWidget(central);
 

@@ -4,6 +4,7 @@
 
 #include <QMainWindow>
 
+class FileChangedBar;
 class GamePage;
 class QLabel;
 class QPushButton;
@@ -30,8 +31,9 @@ public:
     void setAskBeforeClosing(bool on) { askBeforeClosing = on; }
     int resizeCount() const { return resizes; }
 
-    // Loads `path` into the rows and says on the status line what was found there.
-    void loadFile(const QString& path);
+    // Loads `path` into the rows and says on the status line what was found there; false when
+    // the file is there but could not be read.
+    bool loadFile(const QString& path);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -45,12 +47,22 @@ private slots:
 
 private:
     void showDirty(bool dirty);
+    // Another program changed the file: taken as it is when the window holds no changes of
+    // the player's, else offered in a bar.
+    void followChangeOnDisk();
     // The Save button's work; false when nothing was written.
     bool save();
     // The one way the window writes the file. Asks first when another program changed it since
-    // it was read; a failure is reported under `failureTitle`, `failureText` taking the
-    // system's words. False when nothing was written.
+    // it was read, when it could not be read, and before writing it in place because its
+    // folder takes no new file; a failure is reported under `failureTitle`, `failureText`
+    // taking the system's words. False when nothing was written.
     bool saveFile(const QString& failureTitle, const QString& failureText);
+    // Asks whether a save the session refused goes ahead; Reload loads the file again. True
+    // when the player chose to overwrite.
+    bool askToOverwrite(SettingsSession::SaveOutcome refusal);
+    // Asks whether to write the file in place, its folder taking no new file. True when the
+    // player agreed.
+    bool askToWriteInPlace();
     // Whether the window may close: true unless the player has unsaved changes and keeps the
     // window open, or the save they asked for did not happen.
     bool mayClose();
@@ -60,6 +72,7 @@ private:
 
     // Declared first: the pages register with it as they are built.
     SettingsSession settings;
+    FileChangedBar* changedBar = nullptr;
     QTabWidget* tabs = nullptr;
     GamePage* gamePage = nullptr;
     QPushButton* saveButton = nullptr;

@@ -20,6 +20,10 @@ constexpr QRect fallbackScreen(0, 0, 1920, 1080);
 // What a window manager's frame is taken to add until the real one is known, on the generous
 // side of a title bar and borders as Windows and the usual Linux desktops draw them.
 constexpr QMargins estimatedFrame(8, 40, 8, 8);
+// How often, and how many times, a shown window looks for a frame the window system has not
+// reported yet.
+constexpr int frameLookIntervalMs = 50;
+constexpr int frameLookLimit = 40;
 
 // Platforms whose windows get a frame from the window system; the offscreen and other
 // windowless platforms draw none.
@@ -46,6 +50,7 @@ void WindowFitting::fitToContent() {
 
 void WindowFitting::keepRestoredSize() {
     sizeFromSettings = true;
+    restoredHeight = window.height();
     fittedFrame = QMargins();
 }
 
@@ -53,8 +58,11 @@ void WindowFitting::keepRestoredSize() {
 // window manager that frames the window moves it into the frame, so a move is when a new frame
 // shows. The window is fitted once the event has been handled.
 bool WindowFitting::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == &window && (event->type() == QEvent::Show || event->type() == QEvent::Move))
+    if (watched == &window && (event->type() == QEvent::Show || event->type() == QEvent::Move)) {
+        if (event->type() == QEvent::Show)
+            frameLooks = 0;
         QTimer::singleShot(0, this, &WindowFitting::refitToFrame);
+    }
     return QObject::eventFilter(watched, event);
 }
 
@@ -89,9 +97,13 @@ QRect WindowFitting::availableArea() const {
 QMargins WindowFitting::frameAllowance() const {
     if (!platformFramesWindows())
         return {};
-    const QWindow* handle = window.windowHandle();
-    const QMargins known = handle && window.isVisible() ? handle->frameMargins() : QMargins();
+    const QMargins known = knownFrame();
     return known.isNull() ? estimatedFrame : known;
+}
+
+QMargins WindowFitting::knownFrame() const {
+    const QWindow* handle = window.windowHandle();
+    return handle && window.isVisible() ? handle->frameMargins() : QMargins();
 }
 
 // Fitted again against the frame as it is now and, if the frame reaches past the free area of
@@ -100,14 +112,27 @@ QMargins WindowFitting::frameAllowance() const {
 void WindowFitting::refitToFrame() {
     if (!window.isVisible() || window.isMaximized() || window.isFullScreen() || fitting)
         return;
+    // A window manager may frame a window without moving it, and then no event tells when the
+    // frame is there: it is looked for again a little later, for a while.
+    if (platformFramesWindows() && knownFrame().isNull() && frameLooks < frameLookLimit) {
+        ++frameLooks;
+        QTimer::singleShot(frameLookIntervalMs, this, &WindowFitting::refitToFrame);
+    }
     const QMargins frame = frameAllowance();
     if (frame == fittedFrame)
         return;
     const QRect available = availableArea();
     if (sizeFromSettings) {
+        // Until the window system tells the frame, the room is worked out with an estimate on
+        // the generous side; the height the earlier session left comes back in full once the
+        // real frame is known.
         const int room = available.height() - frame.top() - frame.bottom();
-        if (window.height() > room)
-            window.resize(window.width(), std::max(room, window.minimumSizeHint().height()));
+        const int wanted = restoredHeight > 0 ? restoredHeight : window.height();
+        const int height = std::max(std::min(wanted, room), window.minimumSizeHint().height());
+        if (height != window.height())
+            window.resize(window.width(), height);
+        if (!knownFrame().isNull())
+            restoredHeight = 0;
         fittedFrame = frame;
     } else {
         fitHeightToContent();

@@ -32,11 +32,18 @@ private:
     QRect availableArea() const;
     // The window system's frame around the window: known once shown, estimated before.
     QMargins frameAllowance() const;
+    // The frame as the window system reports it; none until it does.
+    QMargins knownFrame() const;
     void refitToFrame();
 
     QMainWindow& window;
     QWidget& content;
     bool sizeFromSettings = false;
+    // The height restored from the earlier session, until it has been fitted against the real
+    // frame; 0 after.
+    int restoredHeight = 0;
+    // Times the frame has been looked for since the window was last shown.
+    int frameLooks = 0;
     QMargins fittedFrame;
     bool fitting = false;
 };

@@ -1,4 +1,5 @@
 #include "diagnostics/DialogAnswerer.h"
+#include "disc/PermissionsEnforced.h"
 #include "disc/TmpfsMount.h"
 #include "settings/IniDocument.h"
 #include "settings/Schema.h"
@@ -63,11 +64,18 @@ private slots:
     void newFileStartsFromTheExample();
     void newFileWithoutExampleHoldsOnlyWhatChanged();
     void unreadableFileWarnsAndStartsEmpty();
+    void unreadableFileIsNeverReplacedUnasked_data();
+    void unreadableFileIsNeverReplacedUnasked();
     void failedSaveKeepsTheOldFileAndTheState();
+    void readOnlyFolderOffersWritingInPlace_data();
+    void readOnlyFolderOffersWritingInPlace();
+    void fileChangedByAnotherProgramIsFollowed_data();
+    void fileChangedByAnotherProgramIsFollowed();
     void changedOnDiskAsksBeforeSaving_data();
     void changedOnDiskAsksBeforeSaving();
     void changedContentWithTheSameTimeIsNoticed();
     void fileCreatedElsewhereAfterSeedingIsNoticed();
+    void ctrlSSaves();
     void closingWithUnsavedChangesAsks_data();
     void closingWithUnsavedChangesAsks();
     void closingAsksOnlyWhenSomethingCouldBeLost_data();
@@ -212,9 +220,63 @@ void MainWindowFileTest::unreadableFileWarnsAndStartsEmpty() {
     DialogAnswerer ok(&window);
     window.loadFile(iniPath());
     QCOMPARE(ok.titles, QStringList{cleanTitle});
-    QVERIFY(ok.messages.value(0).startsWith(QStringLiteral("pelltide.ini: ")));
+    QVERIFY(ok.messages.value(0).startsWith(QStringLiteral("Could not read pelltide.ini: ")));
+    QVERIFY(ok.messages.value(0).contains(QStringLiteral("not the settings in the file")));
     QCOMPARE(window.session().value(QStringLiteral("msaa")), QStringLiteral("1"));
-    QCOMPARE(statusText(window), iniPath());
+    QCOMPARE(statusText(window),
+             QStringLiteral("%1 could not be read: the settings shown are not the file's")
+                 .arg(iniPath()));
+}
+
+void MainWindowFileTest::unreadableFileIsNeverReplacedUnasked_data() {
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<bool>("replaced");
+    QTest::newRow("Cancel") << "Cancel" << false;
+    QTest::newRow("Reload") << "Reload" << false;
+    QTest::newRow("Overwrite") << "Overwrite" << true;
+}
+
+// A hand-written file that may be written but not read: Save asks before it throws the
+// player's bytes away, and says it saved only when it did.
+void MainWindowFileTest::unreadableFileIsNeverReplacedUnasked() {
+    QFETCH(QString, answer);
+    QFETCH(bool, replaced);
+    const QByteArray handWritten = readBytes(exampleFile);
+    writeBytes(iniPath(), handWritten);
+    PermissionsEnforced permissions;
+    QVERIFY(permissions.isEnforced());
+    QVERIFY(QFile::setPermissions(iniPath(), QFile::WriteOwner));
+
+    MainWindow window;
+    {
+        DialogAnswerer ok(&window);
+        window.loadFile(iniPath());
+        QCOMPARE(ok.messages.size(), 1);
+    }
+    const QString unreadStatus = statusText(window);
+    QVERIFY(unreadStatus.contains(QStringLiteral("could not be read")));
+
+    DialogAnswerer answerer(&window);
+    // The question gets the answer; the warning that a reload fails again gets its OK.
+    answerer.onMessageBox = [&answer](QMessageBox* box) {
+        if (box->buttons().size() == 1)
+            DialogAnswerer::pressDefault(box);
+        else
+            DialogAnswerer::press(box, answer);
+    };
+    button(window, QStringLiteral("save"))->click();
+    QVERIFY(
+        answerer.messages.value(0).startsWith(iniPath() + QStringLiteral(" could not be read")));
+    if (replaced) {
+        QCOMPARE(statusText(window), QStringLiteral("Saved to %1").arg(iniPath()));
+        QCOMPARE(window.windowTitle(), cleanTitle);
+    } else {
+        // Reload reads the file again, which still fails and says so.
+        QCOMPARE(answerer.messages.size(), answer == QLatin1String("Reload") ? 2 : 1);
+        QCOMPARE(statusText(window), unreadStatus);
+    }
+    QVERIFY(QFile::setPermissions(iniPath(), QFile::ReadOwner | QFile::WriteOwner));
+    QCOMPARE(readBytes(iniPath()) == handWritten, !replaced);
 }
 
 void MainWindowFileTest::failedSaveKeepsTheOldFileAndTheState() {
@@ -229,6 +291,8 @@ void MainWindowFileTest::failedSaveKeepsTheOldFileAndTheState() {
         QVERIFY(geteuid() != 0);
         path = iniPath();
         writeBytes(path, original);
+        // The file too: a writable file in a read-only folder can still be written in place.
+        QVERIFY(QFile::setPermissions(path, QFile::ReadOwner));
         QVERIFY(QFile::setPermissions(folder->path(), QFile::ReadOwner | QFile::ExeOwner));
     }
     MainWindow window;
@@ -244,6 +308,115 @@ void MainWindowFileTest::failedSaveKeepsTheOldFileAndTheState() {
     QCOMPARE(window.windowTitle(), dirtyTitle);
     QCOMPARE(statusText(window), path);
     QFile::setPermissions(folder->path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
+void MainWindowFileTest::readOnlyFolderOffersWritingInPlace_data() {
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<bool>("written");
+    QTest::newRow("Cancel") << "Cancel" << false;
+    QTest::newRow("Write in Place") << "Write in Place" << true;
+}
+
+// A writable file in a folder that takes no new file cannot be saved the safe way; the
+// window names the folder as the reason and offers to write the file where it is.
+void MainWindowFileTest::readOnlyFolderOffersWritingInPlace() {
+    QFETCH(QString, answer);
+    QFETCH(bool, written);
+    const QByteArray original("[display]\nmsaa = 4\n");
+    writeBytes(iniPath(), original);
+    PermissionsEnforced permissions;
+    QVERIFY(permissions.isEnforced());
+    QVERIFY(QFile::setPermissions(folder->path(), QFile::ReadOwner | QFile::ExeOwner));
+    MainWindow window;
+    window.loadFile(iniPath());
+    QVERIFY(window.session().setValue(QStringLiteral("msaa"), QStringLiteral("8")));
+
+    DialogAnswerer answerer(&window, answer);
+    button(window, QStringLiteral("save"))->click();
+    QCOMPARE(answerer.messages.size(), 1);
+    const QString question = answerer.messages.first();
+    QVERIFY2(question.contains(QStringLiteral("the folder %1 does not let").arg(folder->path())),
+             qPrintable(question));
+    QVERIFY(question.contains(QStringLiteral("not atomic")));
+    QCOMPARE(readBytes(iniPath()), written ? QByteArray("[display]\nmsaa = 8\n") : original);
+    QCOMPARE(window.windowTitle(), written ? cleanTitle : dirtyTitle);
+    QCOMPARE(statusText(window),
+             written ? QStringLiteral("Saved to %1").arg(iniPath()) : iniPath());
+    QVERIFY(QFile::setPermissions(folder->path(),
+                                  QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+}
+
+void MainWindowFileTest::fileChangedByAnotherProgramIsFollowed_data() {
+    QTest::addColumn<bool>("pendingEdit");
+    QTest::addColumn<QString>("barAnswer");
+    QTest::addColumn<bool>("renamedOver");
+    QTest::newRow("no edits, written in place") << false << "" << false;
+    QTest::newRow("no edits, renamed over, then written in place") << false << "" << true;
+    QTest::newRow("edits, Reload") << true << "reloadChangedFile" << false;
+    QTest::newRow("edits, Keep Mine") << true << "keepMine" << false;
+}
+
+// Another program (the game, a text editor) rewrites the file while the window is open: without
+// changes of the player's the window takes it as it is now and says so; with changes it asks
+// in a bar, and keeping the window's settings still asks before a save overwrites the file.
+void MainWindowFileTest::fileChangedByAnotherProgramIsFollowed() {
+    QFETCH(bool, pendingEdit);
+    QFETCH(QString, barAnswer);
+    QFETCH(bool, renamedOver);
+    writeBytes(iniPath(), "[display]\nmsaa = 4\n");
+    MainWindow window;
+    window.loadFile(iniPath());
+    auto* bar = window.findChild<QWidget*>(QStringLiteral("fileChangedBar"));
+    QVERIFY(bar);
+    if (pendingEdit) {
+        QVERIFY(window.session().setValue(QStringLiteral("aniso"), QStringLiteral("2")));
+        window.session().markDirty();
+    }
+
+    // The first write as the row says; without edits a second one follows in place, which is
+    // seen only if the file's watch was armed again after a rename replaced the file.
+    const QList<QByteArray> writes{"[display]\nmsaa = 8\n", "[display]\nmsaa = 2\n"};
+    for (qsizetype i = pendingEdit ? 1 : 0; i < writes.size(); ++i) {
+        if (renamedOver && i == 0) {
+            const QString temporary = folder->filePath(QStringLiteral("pelltide.ini.new"));
+            writeBytes(temporary, writes[i]);
+            QVERIFY(::rename(qPrintable(temporary), qPrintable(iniPath())) == 0);
+        } else {
+            writeBytes(iniPath(), writes[i]);
+        }
+        if (!pendingEdit)
+            QTRY_COMPARE(window.session().value(QStringLiteral("msaa")),
+                         QString::fromLatin1(writes[i].sliced(writes[i].size() - 2, 1)));
+    }
+    if (!pendingEdit) {
+        QVERIFY(bar->isHidden());
+        QCOMPARE(window.windowTitle(), cleanTitle);
+        QCOMPARE(statusText(window),
+                 QStringLiteral("%1 was changed by another program and has been reloaded")
+                     .arg(iniPath()));
+        return;
+    }
+
+    QTRY_VERIFY(!bar->isHidden());
+    QVERIFY(onlyWidget<QLabel>(bar, [](QLabel* label) {
+        return label->text() == QLatin1String("pelltide.ini was changed by another program");
+    }));
+    QCOMPARE(window.session().value(QStringLiteral("msaa")), QStringLiteral("4"));
+    button(window, barAnswer)->click();
+    QVERIFY(bar->isHidden());
+    if (barAnswer == QLatin1String("reloadChangedFile")) {
+        QCOMPARE(window.session().value(QStringLiteral("msaa")), QStringLiteral("2"));
+        QCOMPARE(window.session().value(QStringLiteral("aniso")), QStringLiteral("16"));
+        QCOMPARE(window.windowTitle(), cleanTitle);
+        return;
+    }
+    QCOMPARE(window.session().value(QStringLiteral("aniso")), QStringLiteral("2"));
+    QCOMPARE(window.windowTitle(), dirtyTitle);
+    DialogAnswerer overwrite(&window, QStringLiteral("Overwrite"));
+    button(window, QStringLiteral("save"))->click();
+    QCOMPARE(overwrite.messages.size(), 1);
+    QVERIFY(overwrite.messages.first().startsWith(iniPath() + QStringLiteral(" was changed")));
+    QCOMPARE(readBytes(iniPath()), QByteArray("[display]\nmsaa = 4\naniso = 2\n"));
 }
 
 void MainWindowFileTest::changedOnDiskAsksBeforeSaving_data() {
@@ -310,6 +483,21 @@ void MainWindowFileTest::fileCreatedElsewhereAfterSeedingIsNoticed() {
     button(window, QStringLiteral("save"))->click();
     QCOMPARE(cancel.messages.size(), 1);
     QCOMPARE(readBytes(iniPath()), QByteArray("[display]\nmsaa = 4\n"));
+}
+
+// The platform's Save keys work wherever the focus is, as the Save button does.
+void MainWindowFileTest::ctrlSSaves() {
+    writeBytes(iniPath(), "[display]\nmsaa = 4\n");
+    MainWindow window;
+    window.setAskBeforeClosing(false);
+    window.loadFile(iniPath());
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QVERIFY(window.session().setValue(QStringLiteral("msaa"), QStringLiteral("8")));
+    window.findChild<QComboBox*>(QStringLiteral("msaa"))->setFocus();
+    QTest::keySequence(window.windowHandle(), QKeySequence::Save);
+    QCOMPARE(readBytes(iniPath()), QByteArray("[display]\nmsaa = 8\n"));
+    QCOMPARE(statusText(window), QStringLiteral("Saved to %1").arg(iniPath()));
 }
 
 void MainWindowFileTest::closingWithUnsavedChangesAsks_data() {

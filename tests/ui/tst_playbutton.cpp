@@ -142,9 +142,17 @@ void PlayButtonTest::aFailedSaveDoesNotStartTheGame() {
     window.show();
     window.session().markDirty();
     DialogAnswerer ok(&window);
+    // Told to overwrite the file it could not read, the save is tried, and fails.
+    ok.onMessageBox = [](QMessageBox* box) {
+        if (box->buttons().size() > 1)
+            DialogAnswerer::press(box, QStringLiteral("Overwrite"));
+        else
+            DialogAnswerer::pressDefault(box);
+    };
     playButton(window)->click();
-    QCOMPARE(ok.messages.size(), 1);
-    QVERIFY(ok.messages.first().startsWith(QStringLiteral("Could not save the settings first: ")));
+    QCOMPARE(ok.messages.size(), 2);
+    QVERIFY(ok.messages.first().contains(QStringLiteral(" could not be read when it was opened")));
+    QVERIFY(ok.messages.last().startsWith(QStringLiteral("Could not save the settings first: ")));
     QTest::qWait(200);
     QVERIFY(!QFile::exists(recordPath()));
     QVERIFY(window.isVisible());

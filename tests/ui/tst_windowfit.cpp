@@ -81,8 +81,9 @@ private slots:
     void frameFitsTheFreeArea_data();
     void frameFitsTheFreeArea();
     void sizeFromAnEarlierSessionFits();
-    void bindingPagesShowWhole_data();
-    void bindingPagesShowWhole();
+    void restoredSizeComesBackTheSame();
+    void everyPageShowsWhole_data();
+    void everyPageShowsWhole();
 
 private:
     bool serverRunning;
@@ -191,18 +192,54 @@ void WindowFitTest::sizeFromAnEarlierSessionFits() {
     QSettings().remove(geometryKey);
 }
 
-void WindowFitTest::bindingPagesShowWhole_data() {
+// The size a window closed with comes back when the next session restores it, even the tallest
+// that fits the free area with its frame.
+void WindowFitTest::restoredSizeComesBackTheSame() {
+    const QString geometryKey = QStringLiteral("window/geometry");
+    QSettings().remove(geometryKey);
+    QSize closedWith;
+    {
+        MainWindow earlier;
+        earlier.setAskBeforeClosing(false);
+        earlier.loadFile(folder.filePath(QStringLiteral("pelltide.ini")));
+        earlier.restoreWindowGeometry();
+        showWithinTheFreeArea(earlier);
+        if (QTest::currentTestFailed())
+            return;
+        // As tall as the free area allows, where a frame guessed too large would cut it short.
+        const QMargins frame = earlier.windowHandle()->frameMargins();
+        const int room =
+            earlier.screen()->availableGeometry().height() - frame.top() - frame.bottom();
+        earlier.resize(earlier.width(), room);
+        QTRY_COMPARE(earlier.height(), room);
+        closedWith = earlier.size();
+        QVERIFY(earlier.close());
+    }
+    QVERIFY(!QSettings().value(geometryKey).toByteArray().isEmpty());
+
+    MainWindow window;
+    window.setAskBeforeClosing(false);
+    window.loadFile(folder.filePath(QStringLiteral("pelltide.ini")));
+    window.restoreWindowGeometry();
+    showWithinTheFreeArea(window);
+    // The frame has come; the fitting against it follows.
+    QTRY_COMPARE(window.size(), closedWith);
+    QSettings().remove(geometryKey);
+}
+
+void WindowFitTest::everyPageShowsWhole_data() {
     QTest::addColumn<QString>("language");
     QTest::addColumn<QString>("pageName");
     for (const char* language : {"en", "de", "es", "fr"}) {
-        for (const char* page : {"keyboardPage", "controllerPage"})
+        for (const char* page :
+             {"displayPage", "audioPage", "keyboardPage", "controllerPage", "gamePage"})
             QTest::addRow("%s, %s", language, page) << language << page;
     }
 }
 
-// Each binding page shows whole in the window as it opens on this screen, in every language:
-// no scroll bar.
-void WindowFitTest::bindingPagesShowWhole() {
+// Every page shows whole in the window as it opens on this screen, in every language: no
+// scroll bar.
+void WindowFitTest::everyPageShowsWhole() {
     QFETCH(QString, language);
     QFETCH(QString, pageName);
     // English is the texts without a catalogue, so the catalogues of earlier cases go first.
@@ -242,10 +279,6 @@ void WindowFitTest::bindingPagesShowWhole() {
     };
     // The room settles once the window manager has framed the window and the tabs laid out.
     const bool whole = QTest::qWaitFor(showsWhole, settleMs);
-    // Not yet on the laptop: under its panel both binding pages are about 20 px too tall, so
-    // they scroll (the Keyboard page needs 593 px of the 575 it gets, the Controller page 597).
-    if (QByteArray(screenSize()) == "1366x768")
-        QEXPECT_FAIL("", "The binding pages are still taller than a laptop under a panel", Abort);
     QVERIFY2(whole, qPrintable(overflow()));
 }
 

@@ -14,11 +14,10 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QVBoxLayout>
 #include <algorithm>
 
 namespace {
-
-constexpr QMargins resetRowMargins(0, 4, 0, 0);
 
 // The note is not a setting of the game, so its help carries no caption for the game's
 // documentation.
@@ -86,14 +85,13 @@ template QGridLayout* addBindingGroups<QComboBox>(SettingBinder&, SettingsPage&,
                                                   const std::function<QComboBox*(const Binding&)>&,
                                                   const std::function<QWidget*(QComboBox*)>&);
 
-QPushButton* addResetButton(SettingsPage& page, const QString& text) {
+QPushButton* addResetButton(QGridLayout& grid, const GroupPlace& cell, QWidget* above,
+                            const QString& text) {
     auto* button = new QPushButton(text);
-    auto* row = new QWidget;
-    auto* layout = new QHBoxLayout(row);
-    layout->setContentsMargins(resetRowMargins);
-    layout->addStretch();
-    layout->addWidget(button);
-    page.addWideRow(row);
-    page.addStretch();
+    auto* column = new QVBoxLayout;
+    column->setContentsMargins(QMargins());
+    column->addWidget(above, 1);
+    column->addWidget(button, 0, Qt::AlignRight | Qt::AlignBottom);
+    grid.addLayout(column, cell.row, cell.column);
     return button;
 }

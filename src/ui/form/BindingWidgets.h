@@ -28,6 +28,8 @@ QGridLayout* addBindingGroups(SettingBinder& binder, SettingsPage& page, const S
                               const std::function<Control*(const Binding&)>& makeControl,
                               const std::function<QWidget*(Control*)>& makeCompanion = {});
 
-// A page's reset button at the right edge, a little below what is above it, and the stretch
-// that keeps the page's rows at its top.
-QPushButton* addResetButton(SettingsPage& page, const QString& text);
+// A page's reset button in a free cell of its binding grid, at the cell's bottom right under
+// `above`, which takes the rest of the cell. In the cell rather than on a row of its own, it
+// costs the page no height.
+QPushButton* addResetButton(QGridLayout& grid, const GroupPlace& cell, QWidget* above,
+                            const QString& text);

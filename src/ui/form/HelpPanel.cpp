@@ -16,9 +16,11 @@ namespace {
 
 class HelpPanel : public QFrame {
 public:
-    explicit HelpPanel(QWidget* parent);
+    HelpPanel(QWidget* parent, QWidget* anchor);
 
     QLabel* label() const { return textLabel; }
+    // Where the keyboard focus goes back to when the panel closes holding it.
+    QWidget* anchor() const { return anchorWidget; }
 
 protected:
     bool eventFilter(QObject* object, QEvent* event) override;
@@ -26,12 +28,14 @@ protected:
 
 private:
     QLabel* textLabel;
+    QPointer<QWidget> anchorWidget;
 };
 
 // Cleared by Qt as soon as the panel is deleted.
 QPointer<HelpPanel> openPanel;
 
-HelpPanel::HelpPanel(QWidget* parent) : QFrame(parent), textLabel(new QLabel(this)) {
+HelpPanel::HelpPanel(QWidget* parent, QWidget* anchor)
+    : QFrame(parent), textLabel(new QLabel(this)), anchorWidget(anchor) {
     setObjectName(QStringLiteral("helpPanel"));
     setFrameShape(QFrame::NoFrame);
 
@@ -73,6 +77,19 @@ bool HelpPanel::eventFilter(QObject* object, QEvent* event) {
             closeHelpPanel();
         return false;
     }
+    case QEvent::FocusIn: {
+        // Tab into the text lands on its link at once, so that Enter follows it; the label by
+        // itself would take a second Tab to reach it.
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        if (object == textLabel &&
+            (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason))
+            QCoreApplication::postEvent(
+                textLabel,
+                new QKeyEvent(QEvent::KeyPress,
+                              reason == Qt::TabFocusReason ? Qt::Key_Tab : Qt::Key_Backtab,
+                              Qt::NoModifier));
+        return false;
+    }
     case QEvent::KeyPress:
         if (static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
             closeHelpPanel();
@@ -100,7 +117,7 @@ void showHelpPanel(QWidget* anchor, const QString& briefHtml, const QString& ful
     closeHelpPanel();
     QWidget* top = anchor->window();
 
-    auto* panel = new HelpPanel(top);
+    auto* panel = new HelpPanel(top, anchor);
     openPanel = panel;
     QLabel* label = panel->label();
     label->setText(briefHtml);
@@ -119,6 +136,8 @@ void showHelpPanel(QWidget* anchor, const QString& briefHtml, const QString& ful
     placeHelpPanel(panel, anchor);
     panel->show();
     panel->raise();
+    // Tab from the button reaches the panel's links, and Enter follows the one in focus.
+    QWidget::setTabOrder(anchor, label);
     qApp->installEventFilter(panel);
 }
 
@@ -126,6 +145,8 @@ void closeHelpPanel() {
     if (!openPanel)
         return;
     qApp->removeEventFilter(openPanel);
+    if (openPanel->isAncestorOf(QApplication::focusWidget()) && openPanel->anchor())
+        openPanel->anchor()->setFocus(Qt::OtherFocusReason);
     openPanel->deleteLater();
     openPanel = nullptr;
 }

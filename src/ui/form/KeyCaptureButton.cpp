@@ -124,6 +124,12 @@ void KeyCaptureButton::captureKeyPress(const QKeyEvent* event) {
         endCapture();
         return;
     }
+    // Alt+F4 closes the window, as everywhere; the grab keeps it from the window manager.
+    if (event->key() == Qt::Key_F4 && event->modifiers() == Qt::AltModifier) {
+        endCapture();
+        window()->close();
+        return;
+    }
     const QString name = nameOfKey(event);
     if (isModifierKey(event->key())) {
         pendingModifier = name;

@@ -5,7 +5,9 @@
 #include "ui/form/DocumentSection.h"
 #include "ui/form/InfoButton.h"
 
+#include <QFile>
 #include <QFileInfo>
+#include <QTemporaryFile>
 
 namespace {
 
@@ -17,14 +19,34 @@ std::optional<QByteArray> readFileOnDisk(const QString& path) {
     return bytes;
 }
 
+// Whether `path` is a file that may be written where it is while its folder takes no new file.
+// Both are tried rather than worked out from the permissions, which say nothing of read-only
+// volumes, access lists or a privileged user.
+bool writableOnlyInPlace(const QString& path) {
+    const QFileInfo info(path);
+    if (!info.isFile())
+        return false;
+    QTemporaryFile probe(info.absolutePath() + QStringLiteral("/.pelltide-settings-probe"));
+    if (probe.open())
+        return false;
+    // Opened to append and closed unwritten: the file keeps its bytes and its time.
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly | QIODevice::Append);
+}
+
 } // namespace
 
-SettingsSession::SettingsSession(QObject* parent) : QObject(parent) {}
+SettingsSession::SettingsSession(QObject* parent) : QObject(parent) {
+    connect(&watcher, &QFileSystemWatcher::fileChanged, this, &SettingsSession::noticeFileEvent);
+    connect(&watcher, &QFileSystemWatcher::directoryChanged, this,
+            &SettingsSession::noticeFileEvent);
+}
 
 SettingsSession::LoadResult SettingsSession::load(const QString& path) {
     iniPath = path;
     ini.clear();
     fileOnDisk.reset();
+    fileUnread = false;
 
     LoadResult result;
     result.fileExisted = QFileInfo::exists(path);
@@ -33,6 +55,8 @@ SettingsSession::LoadResult SettingsSession::load(const QString& path) {
         if (IniDocument::readFile(path, bytes, &result.readError)) {
             ini.parse(bytes);
             fileOnDisk = bytes;
+        } else {
+            fileUnread = true;
         }
     } else {
         const QString example = AppPaths::findSeedExample(path, AppPaths::gameFolder());
@@ -41,8 +65,10 @@ SettingsSession::LoadResult SettingsSession::load(const QString& path) {
             result.seedExample = example;
     }
 
-    for (const SettingRow& row : std::as_const(rows))
-        row.write(ini.isSet(row.key) ? ini.value(row.key) : row.defaultValue);
+    lastSeenOnDisk = fileOnDisk;
+    watchFile();
+
+    showRows();
     showDocument();
     emit valuesShown();
     setDirty(false);
@@ -53,14 +79,30 @@ SettingsSession::LoadResult SettingsSession::revert() {
     return load(iniPath);
 }
 
-SettingsSession::SaveResult SettingsSession::save(WhenChangedOnDisk whenChanged) {
-    if (whenChanged == WhenChangedOnDisk::refuse && readFileOnDisk(iniPath) != fileOnDisk)
-        return {SaveOutcome::changedOnDisk, QString()};
+SettingsSession::SaveResult SettingsSession::save(WhenChangedOnDisk whenChanged,
+                                                  IniDocument::SaveMode mode) {
+    if (whenChanged == WhenChangedOnDisk::refuse) {
+        if (readFileOnDisk(iniPath) != fileOnDisk)
+            return {SaveOutcome::changedOnDisk, QString()};
+        // Still unreadable, or gone since: what it held was never shown, so it is not
+        // replaced unasked.
+        if (fileUnread)
+            return {SaveOutcome::notRead, QString()};
+    }
     applyRows();
     QString error;
-    if (!ini.save(iniPath, &error))
-        return {SaveOutcome::failed, error};
+    if (!ini.save(iniPath, &error, mode)) {
+        const bool inPlaceWouldDo =
+            mode == IniDocument::SaveMode::atomic && writableOnlyInPlace(iniPath);
+        return {inPlaceWouldDo ? SaveOutcome::folderRefuses : SaveOutcome::failed, error};
+    }
     fileOnDisk = ini.toBytes();
+    lastSeenOnDisk = fileOnDisk;
+    fileUnread = false;
+    watchFile();
+    // What was switched off shows as the game's default now, not as the control left it (a
+    // custom field left empty, say).
+    showRows();
     setDirty(false);
     showDocument();
     return {SaveOutcome::saved, QString()};
@@ -124,6 +166,36 @@ void SettingsSession::registerDocumentSection(DocumentSection& section) {
 
 void SettingsSession::whenValuesShown(QObject* context, std::function<void()> refresh) {
     connect(this, &SettingsSession::valuesShown, context, std::move(refresh));
+}
+
+void SettingsSession::watchFile() {
+    const QStringList watched = watcher.files() + watcher.directories();
+    if (!watched.isEmpty())
+        watcher.removePaths(watched);
+    const QFileInfo file(iniPath);
+    if (QFileInfo::exists(file.absolutePath()))
+        watcher.addPath(file.absolutePath());
+    // Only a file that could be read is watched itself; the folder sees any other appear.
+    if (fileOnDisk)
+        watcher.addPath(file.absoluteFilePath());
+}
+
+// Every event is checked against the bytes: a folder's events are mostly about other files,
+// and the session's own save has set the bytes it wrote as seen before its events arrive.
+void SettingsSession::noticeFileEvent() {
+    std::optional<QByteArray> now = readFileOnDisk(iniPath);
+    const QString filePath = QFileInfo(iniPath).absoluteFilePath();
+    if (now && !watcher.files().contains(filePath))
+        watcher.addPath(filePath);
+    if (now == lastSeenOnDisk)
+        return;
+    lastSeenOnDisk = std::move(now);
+    emit changedOnDisk();
+}
+
+void SettingsSession::showRows() {
+    for (const SettingRow& row : std::as_const(rows))
+        row.write(ini.isSet(row.key) ? ini.value(row.key) : row.defaultValue);
 }
 
 void SettingsSession::showDocument() {

@@ -5,6 +5,7 @@
 #include "ui/form/SettingRow.h"
 
 #include <QByteArray>
+#include <QFileSystemWatcher>
 #include <QHash>
 #include <QList>
 #include <QObject>
@@ -13,8 +14,9 @@
 
 // One pelltide.ini being edited: the document, where it lives, the bytes it had on disk when
 // it was last read or written, whether the rows hold changes not yet saved, and the rows and
-// sections the pages register to show and edit it. It makes no widgets and asks nothing: what
-// to tell the player is left to whoever holds it.
+// sections the pages register to show and edit it. It watches the file for other programs'
+// writes. It makes no widgets and asks nothing: what to tell the player is left to whoever
+// holds it.
 class SettingsSession : public QObject, public PageHost {
     Q_OBJECT
 
@@ -26,12 +28,16 @@ public:
         QString seedExample; // the example a new file starts from; empty when none was used
     };
 
-    enum class SaveOutcome { saved, changedOnDisk, failed };
+    // notRead: the file was there when it was loaded but could not be read, so the rows never
+    // showed what it holds and a save would replace it unseen. folderRefuses: the folder takes
+    // no new file, which a safe save needs, while the file itself may be written in place.
+    enum class SaveOutcome { saved, changedOnDisk, notRead, folderRefuses, failed };
     struct SaveResult {
         SaveOutcome outcome = SaveOutcome::saved;
         QString error; // the system's words when the write failed
     };
-    // Whether a save goes ahead when another program changed the file since it was read.
+    // Whether a save goes ahead when another program changed the file since it was read, or
+    // when it could not be read at all.
     enum class WhenChangedOnDisk { refuse, overwrite };
 
     explicit SettingsSession(QObject* parent = nullptr);
@@ -41,9 +47,11 @@ public:
     LoadResult load(const QString& path);
     LoadResult revert();
     // Takes the rows' values into the document and writes it to the session's file. Refuses
-    // with changedOnDisk, before anything is taken, unless told to overwrite. A failed write
-    // leaves the file and the unsaved state as they were; the document keeps the values.
-    SaveResult save(WhenChangedOnDisk whenChanged = WhenChangedOnDisk::refuse);
+    // with changedOnDisk or notRead, before anything is taken, unless told to overwrite. A
+    // failed write leaves the file and the unsaved state as they were; the document keeps the
+    // values.
+    SaveResult save(WhenChangedOnDisk whenChanged = WhenChangedOnDisk::refuse,
+                    IniDocument::SaveMode mode = IniDocument::SaveMode::atomic);
     // Takes the rows' values into the document and writes it to `path`, leaving the session's
     // own file and unsaved state alone.
     bool saveTo(const QString& path, QString* error);
@@ -72,8 +80,15 @@ signals:
     void dirtyChanged(bool dirty);
     // Every row shows new values: after a load and after a reset to defaults.
     void valuesShown();
+    // Another program wrote, replaced, created or removed the file since the session last read
+    // or wrote it; once for each change seen, never for the session's own saves.
+    void changedOnDisk();
 
 private:
+    void watchFile();
+    void noticeFileEvent();
+    // Every row shows what the document holds for its key, or its default when switched off.
+    void showRows();
     void showDocument();
     void applyRows();
 
@@ -81,6 +96,14 @@ private:
     QString iniPath;
     // The file's bytes when it was last read or written; none when it did not exist then.
     std::optional<QByteArray> fileOnDisk;
+    // The file was there when last loaded but could not be read.
+    bool fileUnread = false;
+    // What the file held when last looked at, read, written or reported as changed; events
+    // that leave it as it was are not changes.
+    std::optional<QByteArray> lastSeenOnDisk;
+    // The file and its folder: a program that saves safely renames a new file over the old
+    // one, which ends the file's own watch, and the folder sees a file created afresh.
+    QFileSystemWatcher watcher;
     bool dirty = false;
     QList<SettingRow> rows;
     QHash<QString, qsizetype> rowIndex;

@@ -31,9 +31,9 @@ const QList<GroupPlace> controllerGroups{
     {QStringLiteral("Shoulders and Start"), 1, 0},
     {QStringLiteral("D-pad"), 0, 1},
 };
-// The grid's free cell, beside Shoulders and Start and under the D-pad.
-constexpr int drawingRow = 1;
-constexpr int drawingColumn = 1;
+// The grid's free cell, beside Shoulders and Start and under the D-pad: the drawing, with the
+// reset button at its foot.
+const GroupPlace freeCell{QString(), 1, 1};
 
 // The stick and trigger settings are fractions of full travel shown in hundredths, and the
 // rumble strength a whole percentage.
@@ -96,16 +96,17 @@ ControllerPage::ControllerPage(PageHost& host)
     drawing->setObjectName(QStringLiteral("padDrawing"));
     drawing->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
     drawing->setMinimumSize(drawing->minimumSizeHint());
-    groups->addWidget(drawing, drawingRow, drawingColumn);
     connect(&pads, &PadService::currentPadChanged, drawing, &PadDrawing::setPadState);
     showBindingsInDrawing();
 
     addSection(tr("Sticks and triggers"));
     addStickAndRumbleRows(binder);
 
-    QPushButton* resetButton = addResetButton(*this, tr("Reset Controller"));
+    // Made last, so that Tab reaches it after the page's other controls.
+    QPushButton* resetButton = addResetButton(*groups, freeCell, drawing, tr("Reset Controller"));
     resetButton->setObjectName(QStringLiteral("resetController"));
     connect(resetButton, &QPushButton::clicked, this, &ControllerPage::reset);
+    addStretch();
 }
 
 // SDL's names are its own words and stay untranslated; Press… beside the drop-down picks one

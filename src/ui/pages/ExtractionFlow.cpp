@@ -27,6 +27,8 @@ struct SharedProgress {
     std::atomic<qint64> total{0};
 };
 
+// Every size the flow shows, the question's and the progress's, is rounded this one way, so
+// they agree; up, so the room asked for is never less than the files take.
 quint64 megabytesRoundedUp(quint64 bytes) {
     return (bytes + bytesPerMegabyte - 1) / bytesPerMegabyte;
 }
@@ -41,8 +43,8 @@ void showProgress(QProgressDialog& dialog, qint64 done, qint64 total) {
     dialog.setValue(int(done * progressSteps / total));
     dialog.setLabelText(
         QCoreApplication::translate("ExtractionFlow", "Extracting the game's files… %1 of %2 MB")
-            .arg(done / bytesPerMegabyte)
-            .arg(total / bytesPerMegabyte));
+            .arg(megabytesRoundedUp(quint64(done)))
+            .arg(megabytesRoundedUp(quint64(total))));
 }
 
 } // namespace

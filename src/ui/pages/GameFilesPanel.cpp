@@ -41,7 +41,8 @@ GameFilesPanel::GameFilesPanel(SettingBinder& binder, SettingsPage& page,
     connect(dataPath, &DataPathControl::valueChanged, this, &GameFilesPanel::updateStatus);
 }
 
-// Shown only for a usable image: a folder needs no extracting, and a broken image cannot be.
+// Shown only for a usable image, chosen or found beside the game: a folder needs no
+// extracting, and a broken image cannot be.
 QWidget* GameFilesPanel::makeExtractRow() {
     extractButton = new QPushButton(tr("Extract Files…"));
     extractButton->setObjectName(QStringLiteral("extractFiles"));
@@ -70,7 +71,7 @@ void GameFilesPanel::cancelExtraction() {
 }
 
 void GameFilesPanel::extract() {
-    extraction->run(dataPath->value(), extractButton,
+    extraction->run(imageToExtract, extractButton,
                     [this](const QString& folder) { dataPath->setValue(folder); });
 }
 
@@ -93,6 +94,7 @@ void GameFilesPanel::updateStatus() {
         showSuccessText(
             status,
             tr("✓ %1, from a disc image (%2).").arg(releaseTitle(disc.gameId), formatText(disc)));
+        imageToExtract = path;
         extractRow->show();
         gameFound(disc.gameId);
         return;
@@ -131,8 +133,17 @@ void GameFilesPanel::showBesideGameStatus() {
     status->setText(
         tr("The game will use %1, which is beside it.").arg(QFileInfo(found).fileName()));
     status->setStyleSheet(QString());
-    const QFileInfo info(found);
-    gameFound(info.isFile() ? inspect(found).gameId : extractedFolderGameId(found));
+    if (!QFileInfo(found).isFile()) {
+        gameFound(extractedFolderGameId(found));
+        return;
+    }
+    // An image beside the game can be put away after extracting as well as a chosen one.
+    const DiscInfo& disc = inspect(found);
+    if (disc.usable) {
+        imageToExtract = found;
+        extractRow->show();
+    }
+    gameFound(disc.gameId);
 }
 
 const DiscInfo& GameFilesPanel::inspect(const QString& image) {

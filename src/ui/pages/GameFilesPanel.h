@@ -44,6 +44,9 @@ private:
     QWidget* extractRow = nullptr;
     QPushButton* extractButton = nullptr;
     ExtractionFlow* extraction;
+    // The usable image the extract row offers: the one chosen, or the one beside the game
+    // when the row is empty.
+    QString imageToExtract;
     std::function<void(const QString& gameId)> gameFound;
 
     // The last inspection, reused until control returns to the event loop: loading a file

@@ -22,9 +22,9 @@ const QList<GroupPlace> keyboardGroups{
     {QStringLiteral("C-stick"), 1, 1},
 };
 // The grid's free cell, beside the D-pad: the warning about keys used twice appears there, in
-// room the page has anyway, so neither the rows nor the page's height move when it does.
-constexpr int warningRow = 2;
-constexpr int warningColumn = 1;
+// room the page has anyway, so neither the rows nor the page's height move when it does; the
+// reset button sits at the cell's foot.
+const GroupPlace freeCell{QString(), 2, 1};
 
 // What the page's help button explains. It ends with key_a's names in the file, the first
 // binding of the page, as an example of how a binding is written.
@@ -65,11 +65,13 @@ KeyboardPage::KeyboardPage(PageHost& host) : host(host) {
     conflictLabel->setStyleSheet(colourStyle(errorColour));
     // Ignored: a long warning wraps within the cell rather than widen the page's columns.
     conflictLabel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    groups->addWidget(conflictLabel, warningRow, warningColumn, Qt::AlignTop);
+    conflictLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
-    QPushButton* resetButton = addResetButton(*this, tr("Reset Keyboard"));
+    QPushButton* resetButton =
+        addResetButton(*groups, freeCell, conflictLabel, tr("Reset Keyboard"));
     resetButton->setObjectName(QStringLiteral("resetKeyboard"));
     connect(resetButton, &QPushButton::clicked, this, &KeyboardPage::reset);
+    addStretch();
     host.whenValuesShown(this, [this] { checkDuplicateBindings(); });
 }
 

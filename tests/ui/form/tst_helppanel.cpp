@@ -2,6 +2,7 @@
 #include "ui/form/HelpPanel.h"
 #include "ui/form/InfoButton.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QFrame>
 #include <QLabel>
@@ -83,6 +84,7 @@ private slots:
     void opensAboveNearTheBottom();
     void technicalDetailsShowFullHelp();
     void otherLinksDoNothing();
+    void technicalDetailsReachedWithTabAndEnter();
     void oneAtATime();
     void clickElsewhereClosesAndActs_data();
     void clickElsewhereClosesAndActs();
@@ -224,6 +226,26 @@ void HelpPanelTest::otherLinksDoNothing() {
     QVERIFY(openPanel(scene.window) == panel);
     QCOMPARE(panelLabel(panel)->text(), briefHtml);
     QCOMPARE(panel->geometry(), geometry);
+}
+
+// Opened from the keyboard, the panel's link is the next stop of Tab and Enter follows it;
+// Escape closes the panel and gives the focus back to the button.
+void HelpPanelTest::technicalDetailsReachedWithTabAndEnter() {
+    Scene scene({700, 500}, {100, 100});
+    QVERIFY(scene.show());
+    QVERIFY(QTest::qWaitForWindowActive(&scene.window));
+    scene.button->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(scene.window.windowHandle(), Qt::Key_Return);
+    QFrame* panel = openPanel(scene.window);
+    QVERIFY(panel);
+    QTest::keyClick(scene.window.windowHandle(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), panelLabel(panel));
+    QTest::keyClick(scene.window.windowHandle(), Qt::Key_Return);
+    QCOMPARE(panelLabel(panel)->text(), fullHtml);
+
+    QTest::keyClick(scene.window.windowHandle(), Qt::Key_Escape);
+    QVERIFY(!openPanel(scene.window));
+    QCOMPARE(QApplication::focusWidget(), scene.button);
 }
 
 void HelpPanelTest::oneAtATime() {

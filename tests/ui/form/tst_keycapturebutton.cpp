@@ -81,6 +81,7 @@ private slots:
     void keysReachTheButtonWhereverTheFocusIs();
     void windowShortcutsDoNotTakeTheKey();
     void focusElsewhereCancels();
+    void altF4ClosesTheWindowInsteadOfBinding();
 };
 
 void KeyCaptureButtonTest::cleanup() {
@@ -346,6 +347,24 @@ void KeyCaptureButtonTest::focusElsewhereCancels() {
     QCOMPARE(scene.field->text(), QStringLiteral("s"));
     QCOMPARE(spy.count(), 0);
     QCOMPARE(scene.button->binding(), QStringLiteral("X"));
+}
+
+void KeyCaptureButtonTest::altF4ClosesTheWindowInsteadOfBinding() {
+    Scene scene;
+    QVERIFY(scene.show());
+    QSignalSpy spy(scene.button, &KeyCaptureButton::bindingChanged);
+    QTest::mouseClick(scene.button, Qt::LeftButton);
+    QTest::keyClick(scene.window.windowHandle(), Qt::Key_F4, Qt::AltModifier);
+    QVERIFY(!scene.window.isVisible());
+    QCOMPARE(spy.count(), 0);
+    QCOMPARE(scene.button->binding(), QStringLiteral("X"));
+    QCOMPARE(QWidget::keyboardGrabber(), nullptr);
+
+    // F4 alone is a key like any other.
+    QVERIFY(scene.show());
+    QTest::mouseClick(scene.button, Qt::LeftButton);
+    QTest::keyClick(scene.window.windowHandle(), Qt::Key_F4);
+    QCOMPARE(scene.button->binding(), QStringLiteral("F4"));
 }
 
 QTEST_MAIN(KeyCaptureButtonTest)

@@ -1,8 +1,10 @@
+#include "disc/PermissionsEnforced.h"
 #include "settings/IniDocument.h"
 #include "ui/form/DocumentSection.h"
 #include "ui/form/SettingsSession.h"
 
 #include <QFile>
+#include <QFileSystemWatcher>
 #include <QHash>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -70,6 +72,11 @@ private slots:
     void resetShowsDefaultsAndLeavesTheSectionAlone();
     void newFileStartsFromTheExampleBesideIt();
     void unreadableFileIsReportedAndStartsEmpty();
+    void unreadableFileIsNotReplacedUnasked_data();
+    void unreadableFileIsNotReplacedUnasked();
+    void fileGoneOrReplacedSinceLoadingIsNotReplacedUnasked_data();
+    void fileGoneOrReplacedSinceLoadingIsNotReplacedUnasked();
+    void otherProgramsWritesAreReportedAndOwnSavesAreNot();
 
 private:
     QString iniPath() const { return folder->filePath(QStringLiteral("pelltide.ini")); }
@@ -261,6 +268,93 @@ void SettingsSessionTest::unreadableFileIsReportedAndStartsEmpty() {
     QVERIFY(!loaded.readError.isEmpty());
     QCOMPARE(session->value(QStringLiteral("msaa")), QStringLiteral("1"));
     QCOMPARE(section->freeValue, QString());
+}
+
+void SettingsSessionTest::unreadableFileIsNotReplacedUnasked_data() {
+    QTest::addColumn<bool>("folderInItsPlace");
+    QTest::newRow("mode 200") << false;
+    QTest::newRow("a folder in its place") << true;
+}
+
+// The rows show defaults, not what the file holds: saving them would throw the player's file
+// away unseen, so a save is refused until told to overwrite.
+void SettingsSessionTest::unreadableFileIsNotReplacedUnasked() {
+    QFETCH(bool, folderInItsPlace);
+    PermissionsEnforced permissions;
+    QVERIFY(permissions.isEnforced());
+    if (folderInItsPlace) {
+        QVERIFY(QFile::remove(iniPath()));
+        QVERIFY(QDir(folder->path()).mkdir(QStringLiteral("pelltide.ini")));
+    } else {
+        QVERIFY(QFile::setPermissions(iniPath(), QFile::WriteOwner));
+    }
+
+    QVERIFY(!session->load(iniPath()).readError.isEmpty());
+    QVERIFY(session->setValue(QStringLiteral("msaa"), QStringLiteral("8")));
+    session->markDirty();
+    QCOMPARE(session->save().outcome, SettingsSession::SaveOutcome::notRead);
+    QVERIFY(session->isDirty());
+    if (folderInItsPlace) {
+        QVERIFY(QFileInfo(iniPath()).isDir());
+        return;
+    }
+    QVERIFY(QFile::setPermissions(iniPath(), QFile::ReadOwner | QFile::WriteOwner));
+    QCOMPARE(readBytes(iniPath()), fileBytes);
+    QVERIFY(QFile::setPermissions(iniPath(), QFile::WriteOwner));
+
+    QCOMPARE(session->save(SettingsSession::WhenChangedOnDisk::overwrite).outcome,
+             SettingsSession::SaveOutcome::saved);
+    QVERIFY(!session->isDirty());
+    // Written by the session, the file is known now: the next save asks nothing.
+    QCOMPARE(session->save().outcome, SettingsSession::SaveOutcome::saved);
+}
+
+void SettingsSessionTest::fileGoneOrReplacedSinceLoadingIsNotReplacedUnasked_data() {
+    QTest::addColumn<QString>("change");
+    QTest::newRow("deleted") << "deleted";
+    QTest::newRow("a folder now") << "folder";
+    QTest::newRow("unreadable now") << "mode 200";
+}
+
+void SettingsSessionTest::fileGoneOrReplacedSinceLoadingIsNotReplacedUnasked() {
+    QFETCH(QString, change);
+    PermissionsEnforced permissions;
+    QVERIFY(permissions.isEnforced());
+    session->load(iniPath());
+    QVERIFY(session->setValue(QStringLiteral("msaa"), QStringLiteral("8")));
+    session->markDirty();
+    if (change == QLatin1String("mode 200")) {
+        QVERIFY(QFile::setPermissions(iniPath(), QFile::WriteOwner));
+    } else {
+        QVERIFY(QFile::remove(iniPath()));
+        if (change == QLatin1String("folder"))
+            QVERIFY(QDir(folder->path()).mkdir(QStringLiteral("pelltide.ini")));
+    }
+    QCOMPARE(session->save().outcome, SettingsSession::SaveOutcome::changedOnDisk);
+    QVERIFY(session->isDirty());
+    QCOMPARE(QFile::exists(iniPath()), change != QLatin1String("deleted"));
+    QCOMPARE(QFileInfo(iniPath()).isDir(), change == QLatin1String("folder"));
+}
+
+void SettingsSessionTest::otherProgramsWritesAreReportedAndOwnSavesAreNot() {
+    QSignalSpy changed(session.get(), &SettingsSession::changedOnDisk);
+    session->load(iniPath());
+    QVERIFY(session->setValue(QStringLiteral("msaa"), QStringLiteral("8")));
+    // A watch of the test's own sees the save's rename when the session's watch does.
+    QFileSystemWatcher folderWatch({folder->path()});
+    QSignalSpy folderChanged(&folderWatch, &QFileSystemWatcher::directoryChanged);
+    QCOMPARE(session->save().outcome, SettingsSession::SaveOutcome::saved);
+    QTRY_VERIFY(folderChanged.count() > 0);
+    QCoreApplication::processEvents();
+    QCOMPARE(changed.count(), 0);
+
+    QVERIFY(writeBytes(iniPath(), "[display]\nmsaa = 2\n"));
+    QTRY_COMPARE(changed.count(), 1);
+    // A file created where there was none is a change too.
+    QVERIFY(QFile::remove(iniPath()));
+    QTRY_COMPARE(changed.count(), 2);
+    QVERIFY(writeBytes(iniPath(), fileBytes));
+    QTRY_COMPARE(changed.count(), 3);
 }
 
 QTEST_GUILESS_MAIN(SettingsSessionTest)

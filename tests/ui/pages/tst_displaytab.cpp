@@ -5,7 +5,9 @@
 #include <QDoubleSpinBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QStandardItemModel>
+#include <QTemporaryDir>
 #include <QtTest>
 
 namespace {
@@ -71,6 +73,8 @@ private slots:
     void frameRateZeroShowsNoLimit();
     void aspect_data();
     void aspect();
+    void customAspectSavedShowsWhatTheGameUses_data();
+    void customAspectSavedShowsWhatTheGameUses();
     void typedAspectTakesOnlyWhatTheGameReads_data();
     void typedAspectTakesOnlyWhatTheGameReads();
     void backendsThisComputerLacksAreShownButCannotBePicked();
@@ -261,6 +265,54 @@ void DisplayTabTest::aspect() {
     QCOMPARE(controls.ratioEdit->isEnabled(), editEnabled);
     QCOMPARE(controls.ratioEdit->text(), editEnabled ? written : QString());
     QCOMPARE(window.session().value(aspectKey), readBack);
+}
+
+void DisplayTabTest::customAspectSavedShowsWhatTheGameUses_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("selected");
+    QTest::addColumn<QString>("fieldText");
+    QTest::addColumn<QByteArray>("saved");
+    QTest::newRow("left empty") << ""
+                                << "Match the window"
+                                << "" << QByteArray();
+    QTest::newRow("not a ratio") << "0:9"
+                                 << "Match the window"
+                                 << "" << QByteArray();
+    QTest::newRow("a ratio") << "16:10"
+                             << "Custom…"
+                             << "16:10" << QByteArray("[display]\naspect = 16:10\n");
+}
+
+// Save switches off a custom ratio that says nothing, and the row then shows what the game
+// uses instead of an empty Custom… field.
+void DisplayTabTest::customAspectSavedShowsWhatTheGameUses() {
+    QFETCH(QString, typed);
+    QFETCH(QString, selected);
+    QFETCH(QString, fieldText);
+    QFETCH(QByteArray, saved);
+    QTemporaryDir folder;
+    const QString ini = folder.filePath(QStringLiteral("pelltide.ini"));
+    QFile file(ini);
+    // An empty file rather than none, so that no example seeds it.
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.close();
+    MainWindow window;
+    window.loadFile(ini);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const DisplayControls controls(window);
+    QVERIFY(controls.complete());
+    controls.ratio->setCurrentIndex(controls.ratio->count() - 1);
+    controls.ratioEdit->setFocus();
+    QTest::keyClicks(controls.ratioEdit, typed);
+
+    window.findChild<QPushButton*>(QStringLiteral("save"))->click();
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), saved);
+    QCOMPARE(controls.ratio->currentText(), selected);
+    QCOMPARE(controls.ratioEdit->text(), fieldText);
+    QCOMPARE(controls.ratioEdit->isEnabled(), !fieldText.isEmpty());
+    QCOMPARE(window.windowTitle(), QStringLiteral("Pelltide Settings"));
 }
 
 void DisplayTabTest::typedAspectTakesOnlyWhatTheGameReads_data() {

@@ -189,8 +189,13 @@ void ExtractionFlowTest::showsTheProgressInMegabytes() {
     QCOMPARE(answerer.messages.size(), 2);
     QVERIFY(answerer.messages[1].startsWith(QStringLiteral("The game's files are in:")));
     QVERIFY(!answerer.progressLabels.isEmpty());
-    // The dialog stays up long enough to show the whole count before it closes.
-    const QString megabytes = QString::number(bigImageTotal / bytesPerMegabyte);
+    // The question and the progress round the size alike: the dialog stays up long enough to
+    // show the whole count, the size the question gave, before it closes.
+    const QString megabytes =
+        QString::number((bigImageTotal + bytesPerMegabyte - 1) / bytesPerMegabyte);
+    QVERIFY(bigImageTotal % bytesPerMegabyte != 0);
+    QVERIFY2(answerer.messages[0].contains(QStringLiteral("They take %1 MB.").arg(megabytes)),
+             qPrintable(answerer.messages[0]));
     QCOMPARE(answerer.progressLabels.last(),
              "Extracting the game's files… " + megabytes + " of " + megabytes + " MB");
     QCOMPARE(highest, progressSteps);

@@ -166,24 +166,26 @@ void GameTabTest::statusBesideTheGame_data() {
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QString>("expected");
     QTest::addColumn<QString>("colour");
+    QTest::addColumn<bool>("extractShown");
 
     QTest::newRow("nothing beside the game")
         << "nothing"
         << "✗ There is no game disc beside the game, and it cannot start without one. Choose your "
            "disc image."
-        << errorColour;
+        << errorColour << false;
     QTest::newRow("an image beside the game")
         << "image"
-        << "The game will use pelltide.gcz, which is beside it." << QString();
+        << "The game will use pelltide.gcz, which is beside it." << QString() << true;
     QTest::newRow("an extracted folder beside the game")
         << "extracted"
-        << "The game will use files, which is beside it." << QString();
+        << "The game will use files, which is beside it." << QString() << false;
 }
 
 void GameTabTest::statusBesideTheGame() {
     QFETCH(QString, kind);
     QFETCH(QString, expected);
     QFETCH(QString, colour);
+    QFETCH(bool, extractShown);
 
     if (kind == QLatin1String("image")) {
         QVERIFY(copyFile(testData + QStringLiteral("/z7wp-nkit.gcz"),
@@ -199,7 +201,7 @@ void GameTabTest::statusBesideTheGame() {
     window.loadFile(folder.filePath(QStringLiteral("pelltide.ini")));
     QCOMPARE(dataStatusLabel(window)->text(), expected);
     QCOMPARE(colourOf(dataStatusLabel(window)), colour);
-    QVERIFY(extractRowOf(window)->isHidden());
+    QCOMPARE(!extractRowOf(window)->isHidden(), extractShown);
     QVERIFY(window.session().value(QStringLiteral("data")).isEmpty());
 }
 

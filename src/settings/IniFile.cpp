@@ -12,6 +12,17 @@ bool fail(QString* error, const QString& file, const QString& reason) {
     return false;
 }
 
+// Overwrites the file's bytes where they are: a write that breaks off leaves it cut short,
+// which is why this is only done when the player chose it over not saving at all.
+bool writeInPlace(const QString& path, const QByteArray& bytes, QString* error) {
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered))
+        return fail(error, path, file.errorString());
+    if (file.write(bytes) != bytes.size() || !file.flush())
+        return fail(error, path, file.errorString());
+    return true;
+}
+
 } // namespace
 
 bool IniDocument::readFile(const QString& path, QByteArray& bytes, QString* error) {
@@ -35,11 +46,16 @@ bool IniDocument::load(const QString& path, QString* error) {
 }
 
 bool IniDocument::save(const QString& path, QString* error, SaveMode mode) const {
+    const QByteArray bytes = toBytes();
     QSaveFile file(path);
     file.setDirectWriteFallback(mode == SaveMode::inPlaceIfFolderRefuses);
-    if (!file.open(QIODevice::WriteOnly))
+    if (!file.open(QIODevice::WriteOnly)) {
+        // Qt falls back to the file itself only on Unix; elsewhere (Windows) the file is
+        // written in place here, as the player agreed to.
+        if (mode == SaveMode::inPlaceIfFolderRefuses)
+            return writeInPlace(path, bytes, error);
         return fail(error, path, file.errorString());
-    const QByteArray bytes = toBytes();
+    }
     // Without a commit the save file is discarded and the old file stays as it was.
     if (file.write(bytes) != bytes.size() || !file.commit())
         return fail(error, path, file.errorString());

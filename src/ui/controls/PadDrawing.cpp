@@ -2,6 +2,7 @@
 
 #include "settings/Schema.h"
 #include "ui/controls/PadDrawingLayout.h"
+#include "ui/form/QuietText.h"
 
 #include <QPainter>
 #include <cmath>
@@ -173,11 +174,11 @@ void PadDrawing::paintStick(QPainter& painter, Side side) const {
     // A stick resting inside the dead zone is one the game does not see: its dot stays grey.
     const bool seen = pad.isConnected() && !stick.insideDeadZone;
     painter.setPen(Qt::NoPen);
-    painter.setBrush(
-        palette().color(group, seen ? QPalette::Highlight : QPalette::PlaceholderText));
+    painter.setBrush(seen ? palette().color(group, QPalette::Highlight)
+                          : quietTextColour(palette(), group));
     painter.drawEllipse(stick.dot, stickDotRadius, stickDotRadius);
 
-    painter.setPen(palette().color(group, QPalette::PlaceholderText));
+    painter.setPen(quietTextColour(palette(), group));
     painter.setFont(pixelFont(font(), captionPixelSize, false));
     const QRectF caption(stick.centre.x() - 2 * stick.radius,
                          stick.centre.y() + stick.radius + stickCaptionGap, 4 * stick.radius,

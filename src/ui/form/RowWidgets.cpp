@@ -1,6 +1,7 @@
 #include "ui/form/RowWidgets.h"
 
 #include "settings/Schema.h"
+#include "ui/form/QuietText.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -55,8 +56,7 @@ QLabel* makeNote(const QString& text) {
     note->setFont(font);
     QPalette palette = note->palette();
     for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
-        palette.setColor(group, QPalette::WindowText,
-                         palette.color(group, QPalette::PlaceholderText));
+        palette.setColor(group, QPalette::WindowText, quietTextColour(palette, group));
     note->setPalette(palette);
     return note;
 }

@@ -600,8 +600,21 @@ Sie belegen %2 MB. Das Image selbst wird nicht verändert.</translation>
         <translation>(nicht belegt)</translation>
     </message>
     <message>
-        <source>%1: the key labelled %2 on this keyboard</source>
-        <translation>%1: die Taste, die auf dieser Tastatur mit %2 beschriftet ist</translation>
+        <source>Stored in the file as %1.</source>
+        <translation>In der Datei gespeichert als „%1“.</translation>
+    </message>
+</context>
+<context>
+    <name>KeyLabels</name>
+    <message>
+        <source>Left %1</source>
+        <comment>a modifier key</comment>
+        <translation>%1 links</translation>
+    </message>
+    <message>
+        <source>Right %1</source>
+        <comment>a modifier key</comment>
+        <translation>%1 rechts</translation>
     </message>
 </context>
 <context>
@@ -619,9 +632,9 @@ Sie belegen %2 MB. Das Image selbst wird nicht verändert.</translation>
 positions rather than letters: Z is the key left of X on every
 keyboard, whatever your layout prints on it. The key you press is
 stored by its position, so changing the keyboard layout does not move
-a binding. On a German or French keyboard a binding may therefore show
-another letter than the key you pressed; the button&apos;s tool tip then
-names the key as your layout labels it.
+a binding. Each button shows its key as your layout labels it, so a
+German keyboard shows Y where the file stores Z; the button&apos;s tool
+tip names what the file stores.
 
 A modifier key such as Shift, Ctrl, Alt or AltGr binds itself when
 pressed and released on its own. Keys SDL has no name for, such as
@@ -631,10 +644,10 @@ keyboards, are refused.</source>
 physische Tastenpositionen, nicht als Buchstaben: Z ist auf jeder
 Tastatur die Taste links neben X, gleich was Ihr Layout darauf
 druckt. Gespeichert wird die Position der Taste, die Sie drücken;
-ein anderes Tastaturlayout verschiebt also keine Belegung. Auf einer
-deutschen oder französischen Tastatur kann eine Belegung daher einen
-anderen Buchstaben zeigen als die gedrückte Taste; der Tooltip der
-Schaltfläche nennt dann deren Beschriftung in Ihrem Layout.
+ein anderes Tastaturlayout verschiebt also keine Belegung. Jede
+Schaltfläche zeigt ihre Taste so, wie Ihr Layout sie beschriftet: Eine
+deutsche Tastatur zeigt Y, wo die Datei Z speichert; der Tooltip der
+Schaltfläche nennt, was in der Datei steht.
 
 Eine Zusatztaste wie Umschalt, Strg, Alt oder AltGr wird selbst zur
 Belegung, wenn Sie sie allein drücken und wieder loslassen. Tasten,
@@ -793,20 +806,6 @@ Einträge unter „Erweitert“ bleiben unverändert, sie werden hier nicht zur�
     </message>
 </context>
 <context>
-    <name>PadStatusLabel</name>
-    <message>
-        <source>No controller connected.</source>
-        <translation>Kein Controller angeschlossen.</translation>
-    </message>
-    <message numerus="yes">
-        <source>Connected: %1</source>
-        <translation>
-            <numerusform>Angeschlossen: %1</numerusform>
-            <numerusform>Angeschlossen: %1</numerusform>
-        </translation>
-    </message>
-</context>
-<context>
     <name>PadPressButton</name>
     <message>
         <source>Press a controller button for %1</source>
@@ -827,6 +826,20 @@ Einträge unter „Erweitert“ bleiben unverändert, sie werden hier nicht zur�
     <message>
         <source>Press…</source>
         <translation>Drücken…</translation>
+    </message>
+</context>
+<context>
+    <name>PadStatusLabel</name>
+    <message>
+        <source>No controller connected.</source>
+        <translation>Kein Controller angeschlossen.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Connected: %1</source>
+        <translation>
+            <numerusform>Angeschlossen: %1</numerusform>
+            <numerusform>Angeschlossen: %1</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -599,8 +599,21 @@ Ocupan %2 MB. La imagen en sí no se modifica.</translation>
         <translation>(sin asignar)</translation>
     </message>
     <message>
-        <source>%1: the key labelled %2 on this keyboard</source>
-        <translation>%1: la tecla marcada con %2 en este teclado</translation>
+        <source>Stored in the file as %1.</source>
+        <translation>Guardada en el archivo como «%1».</translation>
+    </message>
+</context>
+<context>
+    <name>KeyLabels</name>
+    <message>
+        <source>Left %1</source>
+        <comment>a modifier key</comment>
+        <translation>%1 izquierda</translation>
+    </message>
+    <message>
+        <source>Right %1</source>
+        <comment>a modifier key</comment>
+        <translation>%1 derecha</translation>
     </message>
 </context>
 <context>
@@ -618,9 +631,9 @@ Ocupan %2 MB. La imagen en sí no se modifica.</translation>
 positions rather than letters: Z is the key left of X on every
 keyboard, whatever your layout prints on it. The key you press is
 stored by its position, so changing the keyboard layout does not move
-a binding. On a German or French keyboard a binding may therefore show
-another letter than the key you pressed; the button&apos;s tool tip then
-names the key as your layout labels it.
+a binding. Each button shows its key as your layout labels it, so a
+German keyboard shows Y where the file stores Z; the button&apos;s tool
+tip names what the file stores.
 
 A modifier key such as Shift, Ctrl, Alt or AltGr binds itself when
 pressed and released on its own. Keys SDL has no name for, such as
@@ -629,12 +642,11 @@ keyboards, are refused.</source>
         <translation>Las asignaciones se guardan como nombres de scancode de SDL, que son
 posiciones físicas de las teclas y no letras: Z es la tecla a la
 izquierda de X en cualquier teclado, sea cual sea el carácter que le
-asigne su distribución. Se guarda la posición de la tecla que pulsa,
+asigne tu distribución. Se guarda la posición de la tecla que pulsas,
 así que cambiar la distribución del teclado no mueve ninguna
-asignación. Por eso, en un teclado alemán o francés una asignación
-puede mostrar una letra distinta de la de la tecla pulsada; la
-descripción emergente del botón indica entonces cómo se llama esa
-tecla en su distribución.
+asignación. Cada botón muestra su tecla tal como la rotula tu
+distribución: un teclado alemán muestra Y donde el archivo guarda Z;
+la descripción emergente del botón indica lo que guarda el archivo.
 
 Una tecla modificadora como Mayús, Ctrl, Alt o AltGr se asigna a sí
 misma cuando se pulsa y se suelta sola. Las teclas que SDL no nombra,
@@ -792,20 +804,6 @@ Lo que hay en «Avanzado» no se modifica: no le corresponde a esta ventana rest
     </message>
 </context>
 <context>
-    <name>PadStatusLabel</name>
-    <message>
-        <source>No controller connected.</source>
-        <translation>No hay ningún mando conectado.</translation>
-    </message>
-    <message numerus="yes">
-        <source>Connected: %1</source>
-        <translation>
-            <numerusform>Mando conectado: %1</numerusform>
-            <numerusform>Mandos conectados: %1</numerusform>
-        </translation>
-    </message>
-</context>
-<context>
     <name>PadPressButton</name>
     <message>
         <source>Press a controller button for %1</source>
@@ -826,6 +824,20 @@ Lo que hay en «Avanzado» no se modifica: no le corresponde a esta ventana rest
     <message>
         <source>Press…</source>
         <translation>Pulsar…</translation>
+    </message>
+</context>
+<context>
+    <name>PadStatusLabel</name>
+    <message>
+        <source>No controller connected.</source>
+        <translation>No hay ningún mando conectado.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Connected: %1</source>
+        <translation>
+            <numerusform>Mando conectado: %1</numerusform>
+            <numerusform>Mandos conectados: %1</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -601,8 +601,21 @@ Ils occupent %2 Mo. L&apos;image elle-même n&apos;est pas modifiée.</translat
         <translation>(non affectée)</translation>
     </message>
     <message>
-        <source>%1: the key labelled %2 on this keyboard</source>
-        <translation>%1 : la touche marquée %2 sur ce clavier</translation>
+        <source>Stored in the file as %1.</source>
+        <translation>Enregistrée dans le fichier sous « %1 ».</translation>
+    </message>
+</context>
+<context>
+    <name>KeyLabels</name>
+    <message>
+        <source>Left %1</source>
+        <comment>a modifier key</comment>
+        <translation>%1 gauche</translation>
+    </message>
+    <message>
+        <source>Right %1</source>
+        <comment>a modifier key</comment>
+        <translation>%1 droite</translation>
     </message>
 </context>
 <context>
@@ -620,9 +633,9 @@ Ils occupent %2 Mo. L&apos;image elle-même n&apos;est pas modifiée.</translat
 positions rather than letters: Z is the key left of X on every
 keyboard, whatever your layout prints on it. The key you press is
 stored by its position, so changing the keyboard layout does not move
-a binding. On a German or French keyboard a binding may therefore show
-another letter than the key you pressed; the button&apos;s tool tip then
-names the key as your layout labels it.
+a binding. Each button shows its key as your layout labels it, so a
+German keyboard shows Y where the file stores Z; the button&apos;s tool
+tip names what the file stores.
 
 A modifier key such as Shift, Ctrl, Alt or AltGr binds itself when
 pressed and released on its own. Keys SDL has no name for, such as
@@ -633,10 +646,10 @@ qui désignent la position physique des touches et non des lettres :
 Z est la touche à gauche de X sur tous les claviers, quel que soit le
 caractère que votre disposition lui attribue. La touche sur laquelle
 vous appuyez est enregistrée par sa position ; changer de disposition
-de clavier ne déplace donc aucune affectation. Sur un clavier allemand
-ou français, une affectation peut ainsi afficher une autre lettre que
-celle de la touche pressée ; l&apos;infobulle du bouton indique alors
-comment votre disposition étiquette cette touche.
+de clavier ne déplace donc aucune affectation. Chaque bouton affiche sa
+touche telle que votre disposition l&apos;étiquette : un clavier allemand
+affiche Y là où le fichier enregistre Z ; l&apos;infobulle du bouton
+indique ce que le fichier enregistre.
 
 Une touche de modification comme Maj, Ctrl, Alt ou AltGr devient
 elle-même l&apos;affectation lorsque vous la pressez puis la relâchez
@@ -795,20 +808,6 @@ La section « Avancé » n&apos;est pas modifiée : ce n&apos;est pas à cett
     </message>
 </context>
 <context>
-    <name>PadStatusLabel</name>
-    <message>
-        <source>No controller connected.</source>
-        <translation>Aucune manette connectée.</translation>
-    </message>
-    <message numerus="yes">
-        <source>Connected: %1</source>
-        <translation>
-            <numerusform>Manette connectée : %1</numerusform>
-            <numerusform>Manettes connectées : %1</numerusform>
-        </translation>
-    </message>
-</context>
-<context>
     <name>PadPressButton</name>
     <message>
         <source>Press a controller button for %1</source>
@@ -829,6 +828,20 @@ La section « Avancé » n&apos;est pas modifiée : ce n&apos;est pas à cett
     <message>
         <source>Press…</source>
         <translation>Appuyer…</translation>
+    </message>
+</context>
+<context>
+    <name>PadStatusLabel</name>
+    <message>
+        <source>No controller connected.</source>
+        <translation>Aucune manette connectée.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Connected: %1</source>
+        <translation>
+            <numerusform>Manette connectée : %1</numerusform>
+            <numerusform>Manettes connectées : %1</numerusform>
+        </translation>
     </message>
 </context>
 <context>

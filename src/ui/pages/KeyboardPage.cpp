@@ -1,5 +1,8 @@
 #include "ui/pages/KeyboardPage.h"
 
+#include "input/KeyLabels.h"
+#include "input/KeyNames.h"
+#include "input/KeyboardLayout.h"
 #include "settings/Schema.h"
 #include "ui/form/BindingWidgets.h"
 #include "ui/form/KeyCaptureButton.h"
@@ -39,9 +42,9 @@ Setting keyboardPageNote() {
                         "positions rather than letters: Z is the key left of X on every\n"
                         "keyboard, whatever your layout prints on it. The key you press is\n"
                         "stored by its position, so changing the keyboard layout does not move\n"
-                        "a binding. On a German or French keyboard a binding may therefore show\n"
-                        "another letter than the key you pressed; the button's tool tip then\n"
-                        "names the key as your layout labels it.\n\n"
+                        "a binding. Each button shows its key as your layout labels it, so a\n"
+                        "German keyboard shows Y where the file stores Z; the button's tool\n"
+                        "tip names what the file stores.\n\n"
                         "A modifier key such as Shift, Ctrl, Alt or AltGr binds itself when\n"
                         "pressed and released on its own. Keys SDL has no name for, such as\n"
                         "media keys and the extra key beside the left Shift on European\n"
@@ -71,6 +74,9 @@ KeyboardPage::KeyboardPage(PageHost& host) : host(host) {
     resetButton->setObjectName(QStringLiteral("resetKeyboard"));
     connect(resetButton, &QPushButton::clicked, this, &KeyboardPage::reset);
     host.whenValuesShown(this, [this] { checkDuplicateBindings(); });
+    // The warning names keys by their labels, which follow the layout.
+    connect(&KeyboardLayout::instance(), &KeyboardLayout::changed, this,
+            &KeyboardPage::checkDuplicateBindings);
 }
 
 // A key is captured rather than picked from a list: the player presses it, and the button
@@ -96,24 +102,32 @@ void KeyboardPage::reset() {
 }
 
 // The game takes the first binding of a key it reads, so a key used twice leaves the other
-// control dead. Marks are worked out afresh each time from what the buttons show; names are
-// compared exactly, and unbound controls never clash.
+// control dead. Marks are worked out afresh each time from what the buttons hold. SDL reads a
+// name whatever its case, so "Z" and "z" are one key; a name SDL reads no key from is compared
+// as written. Unbound controls never clash. The warning names each key by its label.
 void KeyboardPage::checkDuplicateBindings() {
+    const auto keyOf = [](const QString& name) {
+        const QString spelling = scancodeNameSpelling(name);
+        return spelling.isEmpty() ? name : spelling;
+    };
     QHash<QString, int> uses;
     for (const KeyCaptureButton* button : std::as_const(captureButtons))
-        ++uses[button->binding()];
+        ++uses[keyOf(button->binding())];
 
-    QStringList sharedNames;
+    QStringList sharedKeys;
+    QStringList sharedLabels;
     for (KeyCaptureButton* button : std::as_const(captureButtons)) {
-        const QString name = button->binding();
-        const bool shared = !name.isEmpty() && uses.value(name) > 1;
+        const QString key = keyOf(button->binding());
+        const bool shared = !key.isEmpty() && uses.value(key) > 1;
         button->setConflict(shared);
-        if (shared && !sharedNames.contains(name))
-            sharedNames.append(name);
+        if (shared && !sharedKeys.contains(key)) {
+            sharedKeys.append(key);
+            sharedLabels.append(keyLabel(button->binding()));
+        }
     }
-    conflictLabel->setText(sharedNames.isEmpty()
+    conflictLabel->setText(sharedLabels.isEmpty()
                                ? QString()
                                : tr("%1 is used by more than one control. The game takes the "
                                     "first one it reads, so the others will not work.")
-                                     .arg(sharedNames.join(QStringLiteral(", "))));
+                                     .arg(sharedLabels.join(QStringLiteral(", "))));
 }

@@ -797,6 +797,10 @@ Einträge unter „Erweitert“ bleiben unverändert, sie werden hier nicht zur�
         <source>Save changes to %1 before closing?</source>
         <translation>Änderungen an %1 vor dem Schließen speichern?</translation>
     </message>
+    <message>
+        <source>Don&apos;t Save</source>
+        <translation>Nicht speichern</translation>
+    </message>
 </context>
 <context>
     <name>PadDrawing</name>

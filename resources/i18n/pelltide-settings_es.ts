@@ -795,6 +795,10 @@ Lo que hay en «Avanzado» no se modifica: no le corresponde a esta ventana rest
         <source>Save changes to %1 before closing?</source>
         <translation>¿Guardar los cambios en %1 antes de cerrar?</translation>
     </message>
+    <message>
+        <source>Don&apos;t Save</source>
+        <translation>No guardar</translation>
+    </message>
 </context>
 <context>
     <name>PadDrawing</name>

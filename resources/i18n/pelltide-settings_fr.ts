@@ -799,6 +799,10 @@ La section « Avancé » n&apos;est pas modifiée : ce n&apos;est pas à cett
         <source>Save changes to %1 before closing?</source>
         <translation>Enregistrer les modifications de %1 avant de fermer ?</translation>
     </message>
+    <message>
+        <source>Don&apos;t Save</source>
+        <translation>Ne pas enregistrer</translation>
+    </message>
 </context>
 <context>
     <name>PadDrawing</name>

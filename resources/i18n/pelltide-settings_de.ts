@@ -1360,4 +1360,12 @@ Einträge unter „Erweitert“ bleiben unverändert, sie werden hier nicht zur�
 %1</translation>
     </message>
 </context>
+<context>
+    <name>ValueText</name>
+    <message>
+        <source>%1%</source>
+        <comment>a percentage, such as 100%</comment>
+        <translation>%1 %</translation>
+    </message>
+</context>
 </TS>

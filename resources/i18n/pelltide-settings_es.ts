@@ -1358,4 +1358,12 @@ Lo que hay en «Avanzado» no se modifica: no le corresponde a esta ventana rest
 %1</translation>
     </message>
 </context>
+<context>
+    <name>ValueText</name>
+    <message>
+        <source>%1%</source>
+        <comment>a percentage, such as 100%</comment>
+        <translation>%1 %</translation>
+    </message>
+</context>
 </TS>

@@ -1362,4 +1362,12 @@ La section « Avancé » n&apos;est pas modifiée : ce n&apos;est pas à cett
 %1</translation>
     </message>
 </context>
+<context>
+    <name>ValueText</name>
+    <message>
+        <source>%1%</source>
+        <comment>a percentage, such as 100%</comment>
+        <translation>%1 %</translation>
+    </message>
+</context>
 </TS>

@@ -37,9 +37,9 @@ constexpr int drawingColumn = 1;
 
 // The stick and trigger settings are fractions of full travel shown in hundredths, and the
 // rumble strength a whole percentage.
-constexpr SliderRange deadzoneRange{0, 0.9, 100, ""};
-constexpr SliderRange triggerRange{0.1, 0.95, 100, ""};
-constexpr SliderRange rumbleStrengthRange{0, 100, 1, "%"};
+constexpr SliderRange deadzoneRange{0, 0.9, 100, false};
+constexpr SliderRange triggerRange{0.1, 0.95, 100, false};
+constexpr SliderRange rumbleStrengthRange{0, 100, 1, true};
 
 const QString padSettingPrefix = QStringLiteral("pad_");
 

@@ -104,9 +104,10 @@
         <translation>Wählen Sie für jede GameCube-Taste, welche Taste Ihres Controllers sie auslösen soll.</translation>
     </message>
     <message>
-        <source>The names are SDL&apos;s, and they are positions on SDL&apos;s idea of a
-controller rather than whatever your own controller prints on itself:
-`a` is the bottom face button on every pad, wherever its label sits.
+        <source>The drop-downs name the buttons as your controller prints them when
+SDL knows its make, and by their places otherwise. The file stores
+SDL&apos;s names, which are places: `a` is the bottom face button on every
+pad, whatever is printed on it.
 
 Press… beside a drop-down takes the button from your own controller:
 click it, then press the button within five seconds, and SDL&apos;s name
@@ -117,9 +118,10 @@ used, with the settings on this page as they stand: a stick inside
 the dead zone stays grey, a trigger counts as pressed past its line,
 and each GameCube button lights up while the button bound to it is
 held.</source>
-        <translation>Die Namen stammen von SDL und bezeichnen Positionen auf SDLs Modell
-eines Controllers, nicht die Aufdrucke Ihres eigenen Controllers: `a`
-ist auf jedem Controller die untere Aktionstaste, egal wie sie beschriftet ist.
+        <translation>Die Auswahllisten nennen die Tasten so, wie Ihr Controller sie
+beschriftet, wenn SDL seinen Hersteller kennt, sonst nach ihrer Lage. In
+der Datei stehen die Namen von SDL, und die sind Lagen: `a` ist auf jedem
+Controller die untere Aktionstaste, egal was darauf gedruckt ist.
 
 „Drücken…“ neben einer Auswahlliste übernimmt die Taste von Ihrem
 eigenen Controller: Klicken Sie darauf und drücken Sie innerhalb von

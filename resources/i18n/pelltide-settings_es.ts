@@ -104,9 +104,10 @@
         <translation>Elija qué botón de su mando corresponde a cada botón de GameCube.</translation>
     </message>
     <message>
-        <source>The names are SDL&apos;s, and they are positions on SDL&apos;s idea of a
-controller rather than whatever your own controller prints on itself:
-`a` is the bottom face button on every pad, wherever its label sits.
+        <source>The drop-downs name the buttons as your controller prints them when
+SDL knows its make, and by their places otherwise. The file stores
+SDL&apos;s names, which are places: `a` is the bottom face button on every
+pad, whatever is printed on it.
 
 Press… beside a drop-down takes the button from your own controller:
 click it, then press the button within five seconds, and SDL&apos;s name
@@ -117,9 +118,10 @@ used, with the settings on this page as they stand: a stick inside
 the dead zone stays grey, a trigger counts as pressed past its line,
 and each GameCube button lights up while the button bound to it is
 held.</source>
-        <translation>Los nombres son los de SDL y son posiciones en el mando genérico que
-imagina SDL, no lo que lleve impreso su propio mando: `a` es el botón
-frontal inferior de cualquier mando, esté donde esté su etiqueta.
+        <translation>Las listas nombran los botones como los lleva impresos tu mando cuando
+SDL conoce su fabricante, y por su posición en otro caso. El archivo
+guarda los nombres de SDL, que son posiciones: `a` es el botón frontal
+inferior de cualquier mando, lleve impreso lo que lleve.
 
 «Pulsar…», junto a cada lista, toma el botón de su propio mando: haga
 clic en él y pulse el botón que quiera antes de cinco segundos, y se

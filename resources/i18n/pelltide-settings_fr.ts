@@ -104,9 +104,10 @@
         <translation>Choisissez, pour chaque bouton GameCube, le bouton correspondant de votre manette.</translation>
     </message>
     <message>
-        <source>The names are SDL&apos;s, and they are positions on SDL&apos;s idea of a
-controller rather than whatever your own controller prints on itself:
-`a` is the bottom face button on every pad, wherever its label sits.
+        <source>The drop-downs name the buttons as your controller prints them when
+SDL knows its make, and by their places otherwise. The file stores
+SDL&apos;s names, which are places: `a` is the bottom face button on every
+pad, whatever is printed on it.
 
 Press… beside a drop-down takes the button from your own controller:
 click it, then press the button within five seconds, and SDL&apos;s name
@@ -117,10 +118,10 @@ used, with the settings on this page as they stand: a stick inside
 the dead zone stays grey, a trigger counts as pressed past its line,
 and each GameCube button lights up while the button bound to it is
 held.</source>
-        <translation>Ces noms sont ceux de SDL et désignent des positions sur la manette type
-de SDL, et non ce qui est imprimé sur votre propre manette : `a` est
-le bouton d&apos;action du bas sur toutes les manettes, quelle que soit son
-étiquette.
+        <translation>Les listes nomment les boutons comme votre manette les imprime quand
+SDL connaît son fabricant, et par leur position sinon. Le fichier
+enregistre les noms de SDL, qui sont des positions : `a` est le bouton
+d&apos;action du bas sur toutes les manettes, quoi qu&apos;il porte imprimé.
 
 « Appuyer… », à côté de chaque liste, prend le bouton sur votre
 propre manette : cliquez dessus, puis appuyez sur le bouton voulu dans

@@ -274,15 +274,6 @@ Prüfen Sie den Pfad und ob die Datei lesbar ist.</translation>
         <translation>Die Datei ist zu klein für ein Disc-Image.</translation>
     </message>
     <message>
-        <source>That is a .%1 disc image, which this port cannot read.
-RVZ and WIA store the disc re-encoded, zstd, LZMA and bzip2 blocks, with the layout rebuilt around the partitions; which is a much larger reader than the three formats here put together.
-Convert it to a plain .iso first. In Dolphin: right-click the game, Convert File Format..., and set Format to ISO.</source>
-        <extracomment>%1 is the image&apos;s file type, rvz or wia.</extracomment>
-        <translation>Das ist ein .%1-Disc-Image, das dieser Port nicht lesen kann.
-RVZ und WIA speichern die Disc neu kodiert in zstd-, LZMA- und bzip2-Blöcken, deren Anordnung um die Partitionen herum neu aufgebaut ist; ein Leser dafür wäre weit größer als die drei Formate hier zusammen.
-Konvertieren Sie es zuerst in ein einfaches .iso. In Dolphin: Rechtsklick auf das Spiel, „Dateiformat konvertieren...“ wählen und als Format ISO einstellen.</translation>
-    </message>
-    <message>
         <source>That is a Wii disc image. Pelltide is a GameCube game, the disc this needs has a code beginning Z7W.</source>
         <translation>Das ist ein Wii-Disc-Image. Pelltide ist ein GameCube-Spiel; die benötigte Disc hat einen Code, der mit Z7W beginnt.</translation>
     </message>
@@ -373,6 +364,13 @@ Die PSP nutzt ein anderes Format mit derselben Kennung aus vier Buchstaben. Konv
     <message>
         <source>Pelltide (USA)</source>
         <translation>Pelltide (USA)</translation>
+    </message>
+    <message>
+        <source>That is a .%1 disc image, a compressed kind the game cannot read.
+Convert it to a plain .iso first: in Dolphin, right-click the game, choose Convert File Format…, and set Format to ISO.</source>
+        <extracomment>%1 is the image&apos;s file type, rvz or wia.</extracomment>
+        <translation>Das ist ein .%1-Disc-Image, ein komprimiertes Format, das das Spiel nicht lesen kann.
+Konvertieren Sie es zuerst in ein einfaches .iso: In Dolphin mit Rechtsklick auf das Spiel „Dateiformat konvertieren…“ wählen und als Format ISO einstellen.</translation>
     </message>
 </context>
 <context>
@@ -569,11 +567,11 @@ Sie belegen %2 MB. Das Image selbst wird nicht verändert.</translation>
     </message>
     <message>
         <source>The setting&apos;s own documentation, as shipped with the game:</source>
-        <translation>Die Dokumentation der Einstellung, wie sie dem Spiel beiliegt:</translation>
+        <translation>Die Dokumentation der Einstellung, wie sie dem Spiel beiliegt (auf Englisch):</translation>
     </message>
     <message>
         <source>In pelltide.ini: &lt;b&gt;%1&lt;/b&gt; &amp;nbsp;&amp;nbsp; As a variable: &lt;b&gt;%2&lt;/b&gt;</source>
-        <translation>In pelltide.ini: &lt;b&gt;%1&lt;/b&gt; &amp;nbsp;&amp;nbsp; Als Variable: &lt;b&gt;%2&lt;/b&gt;</translation>
+        <translation>In pelltide.ini: &lt;b&gt;%1&lt;/b&gt; &amp;nbsp;&amp;nbsp; Als Umgebungsvariable: &lt;b&gt;%2&lt;/b&gt;</translation>
     </message>
 </context>
 <context>
@@ -590,10 +588,6 @@ Sie belegen %2 MB. Das Image selbst wird nicht verändert.</translation>
 <context>
     <name>KeyCaptureButton</name>
     <message>
-        <source>No SDL scancode for that key. Try another.</source>
-        <translation>Für diese Taste gibt es keinen SDL-Scancode. Versuchen Sie eine andere.</translation>
-    </message>
-    <message>
         <source>press a key…</source>
         <translation>Taste drücken…</translation>
     </message>
@@ -604,6 +598,10 @@ Sie belegen %2 MB. Das Image selbst wird nicht verändert.</translation>
     <message>
         <source>Stored in the file as %1.</source>
         <translation>In der Datei gespeichert als „%1“.</translation>
+    </message>
+    <message>
+        <source>The game cannot use that key. Try another.</source>
+        <translation>Diese Taste kann das Spiel nicht verwenden. Versuchen Sie eine andere.</translation>
     </message>
 </context>
 <context>
@@ -663,11 +661,20 @@ abgelehnt.</translation>
     </message>
     <message>
         <source>Click, then press the key for %1.</source>
-        <translation>Klicken Sie und drücken Sie dann die Taste für %1.</translation>
+        <translation>Klicken Sie und drücken Sie dann die Taste für „%1“.</translation>
     </message>
     <message>
         <source>%1 is used by more than one control. The game takes the first one it reads, so the others will not work.</source>
         <translation>Mehrfach belegt: %1 – das Spiel verwendet jeweils die zuerst gelesene Belegung, die übrigen funktionieren nicht.</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>a stick or the D-pad, then a direction: Control stick Up</comment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>%1 are each used by more than one control. The game takes the first binding of a key it reads, so the others will not work.</source>
+        <translation>Mehrfach belegt: %1 – das Spiel verwendet für jede dieser Tasten die zuerst gelesene Belegung, die übrigen funktionieren nicht.</translation>
     </message>
 </context>
 <context>
@@ -1050,7 +1057,7 @@ Einträge unter „Erweitert“ bleiben unverändert, sie werden hier nicht zur�
     </message>
     <message>
         <source>Waits five seconds for a button on any connected controller.</source>
-        <translation>Wartet fünf Sekunden auf eine Taste an einem angeschlossenen Controller.</translation>
+        <translation>Wartet fünf Sekunden auf eine Taste an einem verbundenen Controller.</translation>
     </message>
     <message>
         <source>Connect a controller to bind a button by pressing it.</source>
@@ -1065,13 +1072,13 @@ Einträge unter „Erweitert“ bleiben unverändert, sie werden hier nicht zur�
     <name>PadStatusLabel</name>
     <message>
         <source>No controller connected.</source>
-        <translation>Kein Controller angeschlossen.</translation>
+        <translation>Kein Controller verbunden.</translation>
     </message>
     <message numerus="yes">
         <source>Connected: %1</source>
         <translation>
-            <numerusform>Angeschlossen: %1</numerusform>
-            <numerusform>Angeschlossen: %1</numerusform>
+            <numerusform>Verbunden: %1</numerusform>
+            <numerusform>Verbunden: %1</numerusform>
         </translation>
     </message>
 </context>
@@ -1117,7 +1124,7 @@ Einträge unter „Erweitert“ bleiben unverändert, sie werden hier nicht zur�
     </message>
     <message>
         <source>Rumbles every connected controller for half a second.</source>
-        <translation>Lässt jeden angeschlossenen Controller eine halbe Sekunde lang vibrieren.</translation>
+        <translation>Lässt jeden verbundenen Controller eine halbe Sekunde lang vibrieren.</translation>
     </message>
     <message>
         <source>Rumble is switched off.</source>
@@ -1125,7 +1132,7 @@ Einträge unter „Erweitert“ bleiben unverändert, sie werden hier nicht zur�
     </message>
     <message>
         <source>No connected controller can rumble.</source>
-        <translation>Kein angeschlossener Controller kann vibrieren.</translation>
+        <translation>Kein verbundener Controller kann vibrieren.</translation>
     </message>
 </context>
 <context>
@@ -1440,7 +1447,7 @@ Einträge unter „Erweitert“ bleiben unverändert, sie werden hier nicht zur�
     </message>
     <message>
         <source>Debug mode</source>
-        <translation>Debugmodus</translation>
+        <translation>Debug-Modus</translation>
     </message>
     <message>
         <source>Show the debug menu</source>
@@ -1511,10 +1518,6 @@ Einträge unter „Erweitert“ bleiben unverändert, sie werden hier nicht zur�
         <translation>Mit dem rechten Stick bewegen und mit dem linken zielen.</translation>
     </message>
     <message>
-        <source>Stick deadzone</source>
-        <translation>Stick-Totzone</translation>
-    </message>
-    <message>
         <source>How far a stick must travel before input registers. Raise it if a worn stick drifts at rest.</source>
         <translation>Wie weit ein Stick bewegt werden muss, bevor eine Eingabe erkannt wird. Erhöhen Sie den Wert, wenn ein abgenutzter Stick in Ruhestellung driftet.</translation>
     </message>
@@ -1545,6 +1548,10 @@ Einträge unter „Erweitert“ bleiben unverändert, sie werden hier nicht zur�
     <message>
         <source>Force feedback intensity, from a faint buzz to the full motor.</source>
         <translation>Stärke der Vibration, von leichtem Summen bis zur vollen Motorkraft.</translation>
+    </message>
+    <message>
+        <source>Stick dead zone</source>
+        <translation>Stick-Totzone</translation>
     </message>
 </context>
 <context>
@@ -1594,7 +1601,7 @@ Einträge unter „Erweitert“ bleiben unverändert, sie werden hier nicht zur�
     <message>
         <source>%1%</source>
         <comment>a percentage, such as 100%</comment>
-        <translation>%1 %</translation>
+        <translation>%1&#xa0;%</translation>
     </message>
 </context>
 </TS>

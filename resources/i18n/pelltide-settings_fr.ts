@@ -67,7 +67,7 @@
     </message>
     <message>
         <source>Custom…</source>
-        <translation>Personnalisé…</translation>
+        <translation>Personnaliser…</translation>
     </message>
     <message>
         <source>width : height</source>
@@ -274,15 +274,6 @@ Vérifiez le chemin et que le fichier est lisible.</translation>
         <translation>Ce fichier est trop petit pour être une image disque.</translation>
     </message>
     <message>
-        <source>That is a .%1 disc image, which this port cannot read.
-RVZ and WIA store the disc re-encoded, zstd, LZMA and bzip2 blocks, with the layout rebuilt around the partitions; which is a much larger reader than the three formats here put together.
-Convert it to a plain .iso first. In Dolphin: right-click the game, Convert File Format..., and set Format to ISO.</source>
-        <extracomment>%1 is the image&apos;s file type, rvz or wia.</extracomment>
-        <translation>C&apos;est une image disque .%1, que ce portage ne sait pas lire.
-RVZ et WIA stockent le disque réencodé, en blocs zstd, LZMA et bzip2, avec une structure reconstruite autour des partitions ; il faudrait pour cela un lecteur bien plus gros que les trois formats pris en charge ici réunis.
-Convertissez-la d&apos;abord en simple .iso. Dans Dolphin : clic droit sur le jeu, « Convertir le format du fichier... », puis choisissez ISO comme format.</translation>
-    </message>
-    <message>
         <source>That is a Wii disc image. Pelltide is a GameCube game, the disc this needs has a code beginning Z7W.</source>
         <translation>C&apos;est une image disque Wii. Pelltide est un jeu GameCube : le disque qu&apos;il lui faut a un code qui commence par Z7W.</translation>
     </message>
@@ -373,6 +364,13 @@ La PSP utilise un autre format avec la même signature de quatre lettres. Conver
     <message>
         <source>Pelltide (USA)</source>
         <translation>Pelltide (États-Unis)</translation>
+    </message>
+    <message>
+        <source>That is a .%1 disc image, a compressed kind the game cannot read.
+Convert it to a plain .iso first: in Dolphin, right-click the game, choose Convert File Format…, and set Format to ISO.</source>
+        <extracomment>%1 is the image&apos;s file type, rvz or wia.</extracomment>
+        <translation>C&apos;est une image disque .%1, un format compressé que le jeu ne sait pas lire.
+Convertissez-la d&apos;abord en simple .iso : dans Dolphin, faites un clic droit sur le jeu, choisissez « Convertir le format du fichier… » et réglez le format sur ISO.</translation>
     </message>
 </context>
 <context>
@@ -590,10 +588,6 @@ Ils occupent %2 Mo. L&apos;image elle-même n&apos;est pas modifiée.</translat
 <context>
     <name>KeyCaptureButton</name>
     <message>
-        <source>No SDL scancode for that key. Try another.</source>
-        <translation>Pas de scancode SDL pour cette touche. Essayez-en une autre.</translation>
-    </message>
-    <message>
         <source>press a key…</source>
         <translation>appuyez sur une touche…</translation>
     </message>
@@ -604,6 +598,10 @@ Ils occupent %2 Mo. L&apos;image elle-même n&apos;est pas modifiée.</translat
     <message>
         <source>Stored in the file as %1.</source>
         <translation>Enregistrée dans le fichier sous « %1 ».</translation>
+    </message>
+    <message>
+        <source>The game cannot use that key. Try another.</source>
+        <translation>Le jeu ne peut pas utiliser cette touche. Essayez-en une autre.</translation>
     </message>
 </context>
 <context>
@@ -664,11 +662,20 @@ européens, sont refusées.</translation>
     </message>
     <message>
         <source>Click, then press the key for %1.</source>
-        <translation>Cliquez, puis appuyez sur la touche pour %1.</translation>
+        <translation>Cliquez, puis appuyez sur la touche pour « %1 ».</translation>
     </message>
     <message>
         <source>%1 is used by more than one control. The game takes the first one it reads, so the others will not work.</source>
         <translation>%1 sert à plusieurs commandes. Le jeu ne retient que la première qu&apos;il lit : les autres ne fonctionneront pas.</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>a stick or the D-pad, then a direction: Control stick Up</comment>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1 are each used by more than one control. The game takes the first binding of a key it reads, so the others will not work.</source>
+        <translation>%1 servent chacune à plusieurs commandes. Le jeu ne retient que la première affectation de chaque touche qu&apos;il lit : les autres ne fonctionneront pas.</translation>
     </message>
 </context>
 <context>
@@ -1088,7 +1095,7 @@ La section « Avancé » n&apos;est pas modifiée : ce n&apos;est pas à cett
     </message>
     <message>
         <source>Custom…</source>
-        <translation>Personnalisé…</translation>
+        <translation>Personnaliser…</translation>
     </message>
     <message>
         <source>×</source>
@@ -1505,15 +1512,11 @@ La section « Avancé » n&apos;est pas modifiée : ce n&apos;est pas à cett
     </message>
     <message>
         <source>Swap the two sticks</source>
-        <translation>Inverser les deux sticks</translation>
+        <translation>Intervertir les sticks</translation>
     </message>
     <message>
         <source>Move with the right stick and aim with the left.</source>
         <translation>Se déplacer avec le stick droit et viser avec le gauche.</translation>
-    </message>
-    <message>
-        <source>Stick deadzone</source>
-        <translation>Zone morte des sticks</translation>
     </message>
     <message>
         <source>How far a stick must travel before input registers. Raise it if a worn stick drifts at rest.</source>
@@ -1546,6 +1549,10 @@ La section « Avancé » n&apos;est pas modifiée : ce n&apos;est pas à cett
     <message>
         <source>Force feedback intensity, from a faint buzz to the full motor.</source>
         <translation>Intensité des vibrations, d&apos;un léger frémissement à la pleine puissance du moteur.</translation>
+    </message>
+    <message>
+        <source>Stick dead zone</source>
+        <translation>Zone morte des sticks</translation>
     </message>
 </context>
 <context>

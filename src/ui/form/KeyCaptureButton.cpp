@@ -139,7 +139,7 @@ void KeyCaptureButton::captureKeyPress(const QKeyEvent* event) {
     pendingModifier.clear();
     if (name.isEmpty()) {
         QToolTip::showText(mapToGlobal(QPoint(0, height())),
-                           tr("No SDL scancode for that key. Try another."), this);
+                           tr("The game cannot use that key. Try another."), this);
         return;
     }
     finishCapture(name, pressedLabel(event));

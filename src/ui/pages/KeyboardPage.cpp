@@ -29,6 +29,18 @@ const QList<GroupPlace> keyboardGroups{
 constexpr int warningRow = 2;
 constexpr int warningColumn = 1;
 
+// A direction means nothing without its stick or pad: "Control stick Up", not "Up". A button
+// is named by its own label.
+QString controlName(const Binding& binding) {
+    static const QStringList directions{QStringLiteral("Up"), QStringLiteral("Down"),
+                                        QStringLiteral("Left"), QStringLiteral("Right")};
+    if (!directions.contains(binding.label))
+        return directionLabel(binding.label);
+    return QCoreApplication::translate("KeyboardPage", "%1 %2",
+                                       "a stick or the D-pad, then a direction: Control stick Up")
+        .arg(groupTitle(binding.group), directionLabel(binding.label));
+}
+
 // What the page's help button explains. It ends with key_a's names in the file, the first
 // binding of the page, as an example of how a binding is written.
 Setting keyboardPageNote() {
@@ -87,7 +99,7 @@ KeyCaptureButton* KeyboardPage::makeCaptureButton(const Binding& binding) {
     button->setMinimumWidth(bindingMinimumWidth);
     button->setMaximumWidth(bindingMaximumWidth);
     button->setBinding(binding.defaultValue);
-    button->setToolTip(tr("Click, then press the key for %1.").arg(directionLabel(binding.label)));
+    button->setToolTip(tr("Click, then press the key for %1.").arg(controlName(binding)));
     captureButtons.append(button);
     connect(button, &KeyCaptureButton::bindingChanged, this, &KeyboardPage::checkDuplicateBindings);
     return button;
@@ -125,9 +137,15 @@ void KeyboardPage::checkDuplicateBindings() {
             sharedLabels.append(keyLabel(button->binding()));
         }
     }
-    conflictLabel->setText(sharedLabels.isEmpty()
-                               ? QString()
-                               : tr("%1 is used by more than one control. The game takes the "
-                                    "first one it reads, so the others will not work.")
-                                     .arg(sharedLabels.join(QStringLiteral(", "))));
+    const QString keys = sharedLabels.join(QStringLiteral(", "));
+    if (sharedLabels.isEmpty())
+        conflictLabel->setText(QString());
+    else if (sharedLabels.size() == 1)
+        conflictLabel->setText(tr("%1 is used by more than one control. The game takes the first "
+                                  "one it reads, so the others will not work.")
+                                   .arg(keys));
+    else
+        conflictLabel->setText(tr("%1 are each used by more than one control. The game takes the "
+                                  "first binding of a key it reads, so the others will not work.")
+                                   .arg(keys));
 }

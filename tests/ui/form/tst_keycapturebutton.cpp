@@ -13,7 +13,7 @@ const QString capturingText = QStringLiteral("press a key…");
 const QString capturingStyle = QStringLiteral("font-style: italic;");
 const QString conflictStyle = QStringLiteral("color: #d64545; font-weight: bold;");
 const QString unknownNameStyle = QStringLiteral("color: #c08a2e;");
-const QString noNameTip = QStringLiteral("No SDL scancode for that key. Try another.");
+const QString noNameTip = QStringLiteral("The game cannot use that key. Try another.");
 const QString pageTip = QStringLiteral("Click, then press the key for A.");
 
 // One key press as the keyboard reports it.

@@ -13,7 +13,7 @@
 namespace {
 
 const QString pageTip = QStringLiteral("Click, then press the key for A.");
-const QString noNameTip = QStringLiteral("No SDL scancode for that key. Try another.");
+const QString noNameTip = QStringLiteral("The game cannot use that key. Try another.");
 const QString fileNote = QStringLiteral("\nStored in the file as %1.");
 
 // The tools the test drives the server with, and the Debian packages that bring them.

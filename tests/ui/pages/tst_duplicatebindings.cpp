@@ -71,8 +71,10 @@ void DuplicateBindingsTest::clashesMarkedRightAfterLoading() {
     QVERIFY(page);
 
     QCOMPARE(markedKeys(page), marked);
+    const QString warning =
+        sharedNames.contains(QLatin1Char(',')) ? duplicatesWarning : duplicateWarning;
     QCOMPARE(duplicateWarningLabel(page)->text(),
-             sharedNames.isEmpty() ? QString() : duplicateWarning.arg(sharedNames));
+             sharedNames.isEmpty() ? QString() : warning.arg(sharedNames));
     QCOMPARE(scene.window.windowTitle(), QStringLiteral("Pelltide Settings"));
 }
 

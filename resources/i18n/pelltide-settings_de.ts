@@ -104,9 +104,10 @@
         <translation>Wählen Sie für jede GameCube-Taste, welche Taste Ihres Controllers sie auslösen soll.</translation>
     </message>
     <message>
-        <source>The names are SDL&apos;s, and they are positions on SDL&apos;s idea of a
-controller rather than whatever your own controller prints on itself:
-`a` is the bottom face button on every pad, wherever its label sits.
+        <source>The drop-downs name the buttons as your controller prints them when
+SDL knows its make, and by their places otherwise. The file stores
+SDL&apos;s names, which are places: `a` is the bottom face button on every
+pad, whatever is printed on it.
 
 Press… beside a drop-down takes the button from your own controller:
 click it, then press the button within five seconds, and SDL&apos;s name
@@ -117,9 +118,10 @@ used, with the settings on this page as they stand: a stick inside
 the dead zone stays grey, a trigger counts as pressed past its line,
 and each GameCube button lights up while the button bound to it is
 held.</source>
-        <translation>Die Namen stammen von SDL und bezeichnen Positionen auf SDLs Modell
-eines Controllers, nicht die Aufdrucke Ihres eigenen Controllers: `a`
-ist auf jedem Controller die untere Aktionstaste, egal wie sie beschriftet ist.
+        <translation>Die Auswahllisten nennen die Tasten so, wie Ihr Controller sie
+beschriftet, wenn SDL seinen Hersteller kennt, sonst nach ihrer Lage. In
+der Datei stehen die Namen von SDL, und die sind Lagen: `a` ist auf jedem
+Controller die untere Aktionstaste, egal was darauf gedruckt ist.
 
 „Drücken…“ neben einer Auswahlliste übernimmt die Taste von Ihrem
 eigenen Controller: Klicken Sie darauf und drücken Sie innerhalb von
@@ -272,15 +274,6 @@ Prüfen Sie den Pfad und ob die Datei lesbar ist.</translation>
         <translation>Die Datei ist zu klein für ein Disc-Image.</translation>
     </message>
     <message>
-        <source>That is a .%1 disc image, which this port cannot read.
-RVZ and WIA store the disc re-encoded, zstd, LZMA and bzip2 blocks, with the layout rebuilt around the partitions; which is a much larger reader than the three formats here put together.
-Convert it to a plain .iso first. In Dolphin: right-click the game, Convert File Format..., and set Format to ISO.</source>
-        <extracomment>%1 is the image&apos;s file type, rvz or wia.</extracomment>
-        <translation>Das ist ein .%1-Disc-Image, das dieser Port nicht lesen kann.
-RVZ und WIA speichern die Disc neu kodiert in zstd-, LZMA- und bzip2-Blöcken, deren Anordnung um die Partitionen herum neu aufgebaut ist; ein Leser dafür wäre weit größer als die drei Formate hier zusammen.
-Konvertieren Sie es zuerst in ein einfaches .iso. In Dolphin: Rechtsklick auf das Spiel, „Dateiformat konvertieren...“ wählen und als Format ISO einstellen.</translation>
-    </message>
-    <message>
         <source>That is a Wii disc image. Pelltide is a GameCube game, the disc this needs has a code beginning Z7W.</source>
         <translation>Das ist ein Wii-Disc-Image. Pelltide ist ein GameCube-Spiel; die benötigte Disc hat einen Code, der mit Z7W beginnt.</translation>
     </message>
@@ -371,6 +364,13 @@ Die PSP nutzt ein anderes Format mit derselben Kennung aus vier Buchstaben. Konv
     <message>
         <source>Pelltide (USA)</source>
         <translation>Pelltide (USA)</translation>
+    </message>
+    <message>
+        <source>That is a .%1 disc image, a compressed kind the game cannot read.
+Convert it to a plain .iso first: in Dolphin, right-click the game, choose Convert File Format…, and set Format to ISO.</source>
+        <extracomment>%1 is the image&apos;s file type, rvz or wia.</extracomment>
+        <translation>Das ist ein .%1-Disc-Image, ein komprimiertes Format, das das Spiel nicht lesen kann.
+Konvertieren Sie es zuerst in ein einfaches .iso: In Dolphin mit Rechtsklick auf das Spiel „Dateiformat konvertieren…“ wählen und als Format ISO einstellen.</translation>
     </message>
 </context>
 <context>
@@ -582,11 +582,11 @@ Sie belegen %2 MB. Das Image selbst wird nicht verändert.</translation>
     </message>
     <message>
         <source>The setting&apos;s own documentation, as shipped with the game:</source>
-        <translation>Die Dokumentation der Einstellung, wie sie dem Spiel beiliegt:</translation>
+        <translation>Die Dokumentation der Einstellung, wie sie dem Spiel beiliegt (auf Englisch):</translation>
     </message>
     <message>
         <source>In pelltide.ini: &lt;b&gt;%1&lt;/b&gt; &amp;nbsp;&amp;nbsp; As a variable: &lt;b&gt;%2&lt;/b&gt;</source>
-        <translation>In pelltide.ini: &lt;b&gt;%1&lt;/b&gt; &amp;nbsp;&amp;nbsp; Als Variable: &lt;b&gt;%2&lt;/b&gt;</translation>
+        <translation>In pelltide.ini: &lt;b&gt;%1&lt;/b&gt; &amp;nbsp;&amp;nbsp; Als Umgebungsvariable: &lt;b&gt;%2&lt;/b&gt;</translation>
     </message>
 </context>
 <context>
@@ -603,10 +603,6 @@ Sie belegen %2 MB. Das Image selbst wird nicht verändert.</translation>
 <context>
     <name>KeyCaptureButton</name>
     <message>
-        <source>No SDL scancode for that key. Try another.</source>
-        <translation>Für diese Taste gibt es keinen SDL-Scancode. Versuchen Sie eine andere.</translation>
-    </message>
-    <message>
         <source>press a key…</source>
         <translation>Taste drücken…</translation>
     </message>
@@ -615,8 +611,25 @@ Sie belegen %2 MB. Das Image selbst wird nicht verändert.</translation>
         <translation>(nicht belegt)</translation>
     </message>
     <message>
-        <source>%1: the key labelled %2 on this keyboard</source>
-        <translation>%1: die Taste, die auf dieser Tastatur mit %2 beschriftet ist</translation>
+        <source>Stored in the file as %1.</source>
+        <translation>In der Datei gespeichert als „%1“.</translation>
+    </message>
+    <message>
+        <source>The game cannot use that key. Try another.</source>
+        <translation>Diese Taste kann das Spiel nicht verwenden. Versuchen Sie eine andere.</translation>
+    </message>
+</context>
+<context>
+    <name>KeyLabels</name>
+    <message>
+        <source>Left %1</source>
+        <comment>a modifier key</comment>
+        <translation>%1 links</translation>
+    </message>
+    <message>
+        <source>Right %1</source>
+        <comment>a modifier key</comment>
+        <translation>%1 rechts</translation>
     </message>
 </context>
 <context>
@@ -634,9 +647,9 @@ Sie belegen %2 MB. Das Image selbst wird nicht verändert.</translation>
 positions rather than letters: Z is the key left of X on every
 keyboard, whatever your layout prints on it. The key you press is
 stored by its position, so changing the keyboard layout does not move
-a binding. On a German or French keyboard a binding may therefore show
-another letter than the key you pressed; the button&apos;s tool tip then
-names the key as your layout labels it.
+a binding. Each button shows its key as your layout labels it, so a
+German keyboard shows Y where the file stores Z; the button&apos;s tool
+tip names what the file stores.
 
 A modifier key such as Shift, Ctrl, Alt or AltGr binds itself when
 pressed and released on its own. Keys SDL has no name for, such as
@@ -646,10 +659,10 @@ keyboards, are refused.</source>
 physische Tastenpositionen, nicht als Buchstaben: Z ist auf jeder
 Tastatur die Taste links neben X, gleich was Ihr Layout darauf
 druckt. Gespeichert wird die Position der Taste, die Sie drücken;
-ein anderes Tastaturlayout verschiebt also keine Belegung. Auf einer
-deutschen oder französischen Tastatur kann eine Belegung daher einen
-anderen Buchstaben zeigen als die gedrückte Taste; der Tooltip der
-Schaltfläche nennt dann deren Beschriftung in Ihrem Layout.
+ein anderes Tastaturlayout verschiebt also keine Belegung. Jede
+Schaltfläche zeigt ihre Taste so, wie Ihr Layout sie beschriftet: Eine
+deutsche Tastatur zeigt Y, wo die Datei Z speichert; der Tooltip der
+Schaltfläche nennt, was in der Datei steht.
 
 Eine Zusatztaste wie Umschalt, Strg, Alt oder AltGr wird selbst zur
 Belegung, wenn Sie sie allein drücken und wieder loslassen. Tasten,
@@ -663,11 +676,20 @@ abgelehnt.</translation>
     </message>
     <message>
         <source>Click, then press the key for %1.</source>
-        <translation>Klicken Sie und drücken Sie dann die Taste für %1.</translation>
+        <translation>Klicken Sie und drücken Sie dann die Taste für „%1“.</translation>
     </message>
     <message>
         <source>%1 is used by more than one control. The game takes the first one it reads, so the others will not work.</source>
         <translation>Mehrfach belegt: %1 – das Spiel verwendet jeweils die zuerst gelesene Belegung, die übrigen funktionieren nicht.</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>a stick or the D-pad, then a direction: Control stick Up</comment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>%1 are each used by more than one control. The game takes the first binding of a key it reads, so the others will not work.</source>
+        <translation>Mehrfach belegt: %1 – das Spiel verwendet für jede dieser Tasten die zuerst gelesene Belegung, die übrigen funktionieren nicht.</translation>
     </message>
 </context>
 <context>
@@ -835,26 +857,243 @@ Stattdessen direkt in %1 schreiben? Das ist nicht atomar: Hält der Computer wä
         <source>Write in Place</source>
         <translation>Direkt schreiben</translation>
     </message>
+    <message>
+        <source>Don&apos;t Save</source>
+        <translation>Nicht speichern</translation>
+    </message>
+</context>
+<context>
+    <name>PadButtonLabels</name>
+    <message>
+        <source>A (bottom)</source>
+        <translation>A (unten)</translation>
+    </message>
+    <message>
+        <source>A</source>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>Cross</source>
+        <translation>Kreuz</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>B (right)</source>
+        <translation>B (rechts)</translation>
+    </message>
+    <message>
+        <source>Circle</source>
+        <translation>Kreis</translation>
+    </message>
+    <message>
+        <source>X (left)</source>
+        <translation>X (links)</translation>
+    </message>
+    <message>
+        <source>X</source>
+        <translation>X</translation>
+    </message>
+    <message>
+        <source>Square</source>
+        <translation>Quadrat</translation>
+    </message>
+    <message>
+        <source>Y</source>
+        <translation>Y</translation>
+    </message>
+    <message>
+        <source>Y (top)</source>
+        <translation>Y (oben)</translation>
+    </message>
+    <message>
+        <source>Triangle</source>
+        <translation>Dreieck</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Zurück</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>Ansicht</translation>
+    </message>
+    <message>
+        <source>Share</source>
+        <translation>Share</translation>
+    </message>
+    <message>
+        <source>Minus</source>
+        <translation>Minus</translation>
+    </message>
+    <message>
+        <source>Guide</source>
+        <translation>Guide</translation>
+    </message>
+    <message>
+        <source>Xbox</source>
+        <translation>Xbox</translation>
+    </message>
+    <message>
+        <source>PS</source>
+        <translation>PS</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>Home</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <translation>Menü</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Options</translation>
+    </message>
+    <message>
+        <source>Plus</source>
+        <translation>Plus</translation>
+    </message>
+    <message>
+        <source>Left stick (press)</source>
+        <translation>Linker Stick (drücken)</translation>
+    </message>
+    <message>
+        <source>LS</source>
+        <translation>LS</translation>
+    </message>
+    <message>
+        <source>L3</source>
+        <translation>L3</translation>
+    </message>
+    <message>
+        <source>Right stick (press)</source>
+        <translation>Rechter Stick (drücken)</translation>
+    </message>
+    <message>
+        <source>RS</source>
+        <translation>RS</translation>
+    </message>
+    <message>
+        <source>R3</source>
+        <translation>R3</translation>
+    </message>
+    <message>
+        <source>Left shoulder</source>
+        <translation>Linke Schultertaste</translation>
+    </message>
+    <message>
+        <source>LB</source>
+        <translation>LB</translation>
+    </message>
+    <message>
+        <source>L1</source>
+        <translation>L1</translation>
+    </message>
+    <message>
+        <source>L</source>
+        <translation>L</translation>
+    </message>
+    <message>
+        <source>Right shoulder</source>
+        <translation>Rechte Schultertaste</translation>
+    </message>
+    <message>
+        <source>RB</source>
+        <translation>RB</translation>
+    </message>
+    <message>
+        <source>R1</source>
+        <translation>R1</translation>
+    </message>
+    <message>
+        <source>R</source>
+        <translation>R</translation>
+    </message>
+    <message>
+        <source>Left trigger</source>
+        <translation>Linker Trigger</translation>
+    </message>
+    <message>
+        <source>LT</source>
+        <translation>LT</translation>
+    </message>
+    <message>
+        <source>L2</source>
+        <translation>L2</translation>
+    </message>
+    <message>
+        <source>ZL</source>
+        <translation>ZL</translation>
+    </message>
+    <message>
+        <source>Right trigger</source>
+        <translation>Rechter Trigger</translation>
+    </message>
+    <message>
+        <source>RT</source>
+        <translation>RT</translation>
+    </message>
+    <message>
+        <source>R2</source>
+        <translation>R2</translation>
+    </message>
+    <message>
+        <source>ZR</source>
+        <translation>ZR</translation>
+    </message>
+    <message>
+        <source>D-pad up</source>
+        <translation>Steuerkreuz oben</translation>
+    </message>
+    <message>
+        <source>D-pad down</source>
+        <translation>Steuerkreuz unten</translation>
+    </message>
+    <message>
+        <source>D-pad left</source>
+        <translation>Steuerkreuz links</translation>
+    </message>
+    <message>
+        <source>D-pad right</source>
+        <translation>Steuerkreuz rechts</translation>
+    </message>
+    <message>
+        <source>Extra button</source>
+        <translation>Zusatztaste</translation>
+    </message>
+    <message>
+        <source>Paddle 1</source>
+        <translation>Paddle 1</translation>
+    </message>
+    <message>
+        <source>Paddle 2</source>
+        <translation>Paddle 2</translation>
+    </message>
+    <message>
+        <source>Paddle 3</source>
+        <translation>Paddle 3</translation>
+    </message>
+    <message>
+        <source>Paddle 4</source>
+        <translation>Paddle 4</translation>
+    </message>
+    <message>
+        <source>Touchpad</source>
+        <translation>Touchpad</translation>
+    </message>
 </context>
 <context>
     <name>PadDrawing</name>
     <message>
         <source>Controller input</source>
         <translation>Controller-Eingaben</translation>
-    </message>
-</context>
-<context>
-    <name>PadStatusLabel</name>
-    <message>
-        <source>No controller connected.</source>
-        <translation>Kein Controller angeschlossen.</translation>
-    </message>
-    <message numerus="yes">
-        <source>Connected: %1</source>
-        <translation>
-            <numerusform>Angeschlossen: %1</numerusform>
-            <numerusform>Angeschlossen: %1</numerusform>
-        </translation>
     </message>
 </context>
 <context>
@@ -869,7 +1108,7 @@ Stattdessen direkt in %1 schreiben? Das ist nicht atomar: Hält der Computer wä
     </message>
     <message>
         <source>Waits five seconds for a button on any connected controller.</source>
-        <translation>Wartet fünf Sekunden auf eine Taste an einem angeschlossenen Controller.</translation>
+        <translation>Wartet fünf Sekunden auf eine Taste an einem verbundenen Controller.</translation>
     </message>
     <message>
         <source>Connect a controller to bind a button by pressing it.</source>
@@ -878,6 +1117,20 @@ Stattdessen direkt in %1 schreiben? Das ist nicht atomar: Hält der Computer wä
     <message>
         <source>Press…</source>
         <translation>Drücken…</translation>
+    </message>
+</context>
+<context>
+    <name>PadStatusLabel</name>
+    <message>
+        <source>No controller connected.</source>
+        <translation>Kein Controller verbunden.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Connected: %1</source>
+        <translation>
+            <numerusform>Verbunden: %1</numerusform>
+            <numerusform>Verbunden: %1</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -922,7 +1175,7 @@ Stattdessen direkt in %1 schreiben? Das ist nicht atomar: Hält der Computer wä
     </message>
     <message>
         <source>Rumbles every connected controller for half a second.</source>
-        <translation>Lässt jeden angeschlossenen Controller eine halbe Sekunde lang vibrieren.</translation>
+        <translation>Lässt jeden verbundenen Controller eine halbe Sekunde lang vibrieren.</translation>
     </message>
     <message>
         <source>Rumble is switched off.</source>
@@ -930,7 +1183,7 @@ Stattdessen direkt in %1 schreiben? Das ist nicht atomar: Hält der Computer wä
     </message>
     <message>
         <source>No connected controller can rumble.</source>
-        <translation>Kein angeschlossener Controller kann vibrieren.</translation>
+        <translation>Kein verbundener Controller kann vibrieren.</translation>
     </message>
 </context>
 <context>
@@ -1245,7 +1498,7 @@ Stattdessen direkt in %1 schreiben? Das ist nicht atomar: Hält der Computer wä
     </message>
     <message>
         <source>Debug mode</source>
-        <translation>Debugmodus</translation>
+        <translation>Debug-Modus</translation>
     </message>
     <message>
         <source>Show the debug menu</source>
@@ -1316,10 +1569,6 @@ Stattdessen direkt in %1 schreiben? Das ist nicht atomar: Hält der Computer wä
         <translation>Mit dem rechten Stick bewegen und mit dem linken zielen.</translation>
     </message>
     <message>
-        <source>Stick deadzone</source>
-        <translation>Stick-Totzone</translation>
-    </message>
-    <message>
         <source>How far a stick must travel before input registers. Raise it if a worn stick drifts at rest.</source>
         <translation>Wie weit ein Stick bewegt werden muss, bevor eine Eingabe erkannt wird. Erhöhen Sie den Wert, wenn ein abgenutzter Stick in Ruhestellung driftet.</translation>
     </message>
@@ -1350,6 +1599,10 @@ Stattdessen direkt in %1 schreiben? Das ist nicht atomar: Hält der Computer wä
     <message>
         <source>Force feedback intensity, from a faint buzz to the full motor.</source>
         <translation>Stärke der Vibration, von leichtem Summen bis zur vollen Motorkraft.</translation>
+    </message>
+    <message>
+        <source>Stick dead zone</source>
+        <translation>Stick-Totzone</translation>
     </message>
 </context>
 <context>
@@ -1392,6 +1645,14 @@ Stattdessen direkt in %1 schreiben? Das ist nicht atomar: Hält der Computer wä
         <translation>Der Ordner konnte in keinem Dateimanager geöffnet werden. Sie finden ihn hier:
 
 %1</translation>
+    </message>
+</context>
+<context>
+    <name>ValueText</name>
+    <message>
+        <source>%1%</source>
+        <comment>a percentage, such as 100%</comment>
+        <translation>%1&#xa0;%</translation>
     </message>
 </context>
 </TS>

@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>Everything else the file says, so editing it here loses nothing. A row that is switched off in the file starts empty; give it a value and saving turns it on, clear the value and saving comments it out again.</source>
-        <translation>Todo lo demás que contiene el archivo, para que al editarlo aquí no se pierda nada. Una fila desactivada en el archivo aparece vacía: si le da un valor, al guardar se activa; si borra el valor, al guardar se vuelve a comentar.</translation>
+        <translation>Todo lo demás que contiene el archivo, para que al editarlo aquí no se pierda nada. Una fila desactivada en el archivo aparece vacía: si le das un valor, al guardar se activa; si borras el valor, al guardar se vuelve a comentar.</translation>
     </message>
     <message>
         <source>Setting</source>
@@ -101,12 +101,13 @@
     </message>
     <message>
         <source>Choose which button on your controller each GameCube button should come from.</source>
-        <translation>Elija qué botón de su mando corresponde a cada botón de GameCube.</translation>
+        <translation>Elige qué botón de tu mando corresponde a cada botón de GameCube.</translation>
     </message>
     <message>
-        <source>The names are SDL&apos;s, and they are positions on SDL&apos;s idea of a
-controller rather than whatever your own controller prints on itself:
-`a` is the bottom face button on every pad, wherever its label sits.
+        <source>The drop-downs name the buttons as your controller prints them when
+SDL knows its make, and by their places otherwise. The file stores
+SDL&apos;s names, which are places: `a` is the bottom face button on every
+pad, whatever is printed on it.
 
 Press… beside a drop-down takes the button from your own controller:
 click it, then press the button within five seconds, and SDL&apos;s name
@@ -117,18 +118,19 @@ used, with the settings on this page as they stand: a stick inside
 the dead zone stays grey, a trigger counts as pressed past its line,
 and each GameCube button lights up while the button bound to it is
 held.</source>
-        <translation>Los nombres son los de SDL y son posiciones en el mando genérico que
-imagina SDL, no lo que lleve impreso su propio mando: `a` es el botón
-frontal inferior de cualquier mando, esté donde esté su etiqueta.
+        <translation>Las listas nombran los botones como los lleva impresos tu mando cuando
+SDL conoce su fabricante, y por su posición en otro caso. El archivo
+guarda los nombres de SDL, que son posiciones: `a` es el botón frontal
+inferior de cualquier mando, lleve impreso lo que lleve.
 
-«Pulsar…», junto a cada lista, toma el botón de su propio mando: haga
-clic en él y pulse el botón que quiera antes de cinco segundos, y se
+«Pulsar…», junto a cada lista, toma el botón de tu propio mando: haz
+clic en él y pulsa el botón que quieras antes de cinco segundos, y se
 elegirá el nombre que le da SDL. Esc o un clic en otro sitio lo cancela.
 
-El dibujo muestra lo que el juego verá del último mando que ha usado,
+El dibujo muestra lo que el juego verá del último mando que has usado,
 con los ajustes de esta página tal como están: una palanca dentro de la
 zona muerta se queda en gris, un gatillo cuenta como pulsado al pasar
-su línea, y cada botón de GameCube se ilumina mientras mantenga pulsado
+su línea, y cada botón de GameCube se ilumina mientras mantengas pulsado
 el botón asignado a él.</translation>
     </message>
     <message>
@@ -156,7 +158,7 @@ el botón asignado a él.</translation>
     </message>
     <message>
         <source>Play straight from your disc image.</source>
-        <translation>Jugar directamente desde su imagen de disco.</translation>
+        <translation>Jugar directamente desde tu imagen de disco.</translation>
     </message>
     <message>
         <source>Folder…</source>
@@ -264,20 +266,11 @@ Check the path and that the file is readable.</source>
         <extracomment>%1 is the path of the image.</extracomment>
         <translation>No se pudo abrir el archivo:
   %1
-Compruebe la ruta y que el archivo se pueda leer.</translation>
+Comprueba la ruta y que el archivo se pueda leer.</translation>
     </message>
     <message>
         <source>That file is too small to be a disc image.</source>
         <translation>El archivo es demasiado pequeño para ser una imagen de disco.</translation>
-    </message>
-    <message>
-        <source>That is a .%1 disc image, which this port cannot read.
-RVZ and WIA store the disc re-encoded, zstd, LZMA and bzip2 blocks, with the layout rebuilt around the partitions; which is a much larger reader than the three formats here put together.
-Convert it to a plain .iso first. In Dolphin: right-click the game, Convert File Format..., and set Format to ISO.</source>
-        <extracomment>%1 is the image&apos;s file type, rvz or wia.</extracomment>
-        <translation>Es una imagen de disco .%1, que este port no puede leer.
-RVZ y WIA guardan el disco recodificado en bloques zstd, LZMA y bzip2, con la estructura reconstruida en torno a las particiones; leerlo exigiría un lector mucho mayor que los tres formatos de aquí juntos.
-Conviértala antes a un .iso normal. En Dolphin: clic derecho sobre el juego, «Convertir formato de archivo...» y elija ISO como formato.</translation>
     </message>
     <message>
         <source>That is a Wii disc image. Pelltide is a GameCube game, the disc this needs has a code beginning Z7W.</source>
@@ -301,7 +294,7 @@ Lee .iso y .gcm (una imagen de disco normal, procesada con NKit o no), .ciso y .
         <source>That .ciso file&apos;s block size is not a sane one, so this is not a GameCube CISO.
 The PSP uses a different format with the same four-letter magic. Convert the image to a plain .iso.</source>
         <translation>El tamaño de bloque de este archivo .ciso no es razonable, así que no es un CISO de GameCube.
-La PSP usa otro formato con la misma firma de cuatro letras. Convierta la imagen a un .iso normal.</translation>
+La PSP usa otro formato con la misma firma de cuatro letras. Convierte la imagen a un .iso normal.</translation>
     </message>
     <message>
         <source>That .ciso file ends inside its header.</source>
@@ -313,7 +306,7 @@ La PSP usa otro formato con la misma firma de cuatro letras. Convierta la imagen
     </message>
     <message>
         <source>That .ciso file&apos;s block map is not one byte per block, so it is not a GameCube CISO, the PSP&apos;s format uses the same magic. Convert the image to a plain .iso.</source>
-        <translation>El mapa de bloques de este archivo .ciso no tiene un byte por bloque, así que no es un CISO de GameCube (el formato de la PSP usa la misma firma). Convierta la imagen a un .iso normal.</translation>
+        <translation>El mapa de bloques de este archivo .ciso no tiene un byte por bloque, así que no es un CISO de GameCube (el formato de la PSP usa la misma firma). Convierte la imagen a un .iso normal.</translation>
     </message>
     <message>
         <source>That .ciso file does not store its first block, which holds the disc header. It is not a disc image this can read.</source>
@@ -321,7 +314,7 @@ La PSP usa otro formato con la misma firma de cuatro letras. Convierta la imagen
     </message>
     <message>
         <source>That .gcz file&apos;s header does not make sense (block size or block count out of range). It is probably damaged; re-create it, or use a plain .iso.</source>
-        <translation>La cabecera de este archivo .gcz no tiene sentido (tamaño o número de bloques fuera de rango). Probablemente está dañado; vuelva a crearlo o use un .iso normal.</translation>
+        <translation>La cabecera de este archivo .gcz no tiene sentido (tamaño o número de bloques fuera de rango). Probablemente está dañado; vuelve a crearlo o usa un .iso normal.</translation>
     </message>
     <message>
         <source>Out of memory reading the .gcz block table.</source>
@@ -370,6 +363,13 @@ La PSP usa otro formato con la misma firma de cuatro letras. Convierta la imagen
     <message>
         <source>Pelltide (USA)</source>
         <translation>Pelltide (EE. UU.)</translation>
+    </message>
+    <message>
+        <source>That is a .%1 disc image, a compressed kind the game cannot read.
+Convert it to a plain .iso first: in Dolphin, right-click the game, choose Convert File Format…, and set Format to ISO.</source>
+        <extracomment>%1 is the image&apos;s file type, rvz or wia.</extracomment>
+        <translation>Es una imagen de disco .%1, un formato comprimido que el juego no puede leer.
+Conviértela antes en un .iso simple: en Dolphin, haz clic derecho en el juego, elige «Convertir formato de archivo…» y pon ISO como formato.</translation>
     </message>
 </context>
 <context>
@@ -451,7 +451,7 @@ Ahora el juego usa esa carpeta, así que la imagen se puede mover o eliminar. El
     </message>
     <message>
         <source>%1 already exists, and it is not an extraction of this disc. Extracting only ever makes a new folder, so choose another place.</source>
-        <translation>%1 ya existe y no es una extracción de este disco. La extracción siempre crea una carpeta nueva, así que elija otra ubicación.</translation>
+        <translation>%1 ya existe y no es una extracción de este disco. La extracción siempre crea una carpeta nueva, así que elige otra ubicación.</translation>
     </message>
     <message>
         <source>Copy the game&apos;s files out of the disc image into this folder?
@@ -543,15 +543,15 @@ Ocupan %2 MB. La imagen en sí no se modifica.</translation>
     </message>
     <message>
         <source>✗ One level too high: the files folder inside this one is the one to choose.</source>
-        <translation>✗ Un nivel por encima: elija la carpeta files que hay dentro de esta.</translation>
+        <translation>✗ Un nivel por encima: elige la carpeta files que hay dentro de esta.</translation>
     </message>
     <message>
         <source>✗ No game files here. Look for the folder with common.ini in it.</source>
-        <translation>✗ Aquí no hay archivos del juego. Busque la carpeta que contiene common.ini.</translation>
+        <translation>✗ Aquí no hay archivos del juego. Busca la carpeta que contiene common.ini.</translation>
     </message>
     <message>
         <source>✗ There is no game disc beside the game, and it cannot start without one. Choose your disc image.</source>
-        <translation>✗ No hay ningún disco junto al juego, y no puede iniciarse sin él. Elija su imagen de disco.</translation>
+        <translation>✗ No hay ningún disco junto al juego, y no puede iniciarse sin él. Elige tu imagen de disco.</translation>
     </message>
     <message>
         <source>The game will use %1, which is beside it.</source>
@@ -581,7 +581,7 @@ Ocupan %2 MB. La imagen en sí no se modifica.</translation>
     </message>
     <message>
         <source>The setting&apos;s own documentation, as shipped with the game:</source>
-        <translation>La documentación del propio ajuste, tal como viene con el juego:</translation>
+        <translation>La documentación del propio ajuste, tal como viene con el juego (en inglés):</translation>
     </message>
     <message>
         <source>In pelltide.ini: &lt;b&gt;%1&lt;/b&gt; &amp;nbsp;&amp;nbsp; As a variable: &lt;b&gt;%2&lt;/b&gt;</source>
@@ -602,20 +602,33 @@ Ocupan %2 MB. La imagen en sí no se modifica.</translation>
 <context>
     <name>KeyCaptureButton</name>
     <message>
-        <source>No SDL scancode for that key. Try another.</source>
-        <translation>Esa tecla no tiene scancode de SDL. Pruebe con otra.</translation>
-    </message>
-    <message>
         <source>press a key…</source>
-        <translation>pulse una tecla…</translation>
+        <translation>pulsa una tecla…</translation>
     </message>
     <message>
         <source>(unbound)</source>
         <translation>(sin asignar)</translation>
     </message>
     <message>
-        <source>%1: the key labelled %2 on this keyboard</source>
-        <translation>%1: la tecla marcada con %2 en este teclado</translation>
+        <source>Stored in the file as %1.</source>
+        <translation>Guardada en el archivo como «%1».</translation>
+    </message>
+    <message>
+        <source>The game cannot use that key. Try another.</source>
+        <translation>El juego no puede usar esa tecla. Prueba con otra.</translation>
+    </message>
+</context>
+<context>
+    <name>KeyLabels</name>
+    <message>
+        <source>Left %1</source>
+        <comment>a modifier key</comment>
+        <translation>%1 izquierda</translation>
+    </message>
+    <message>
+        <source>Right %1</source>
+        <comment>a modifier key</comment>
+        <translation>%1 derecha</translation>
     </message>
 </context>
 <context>
@@ -626,16 +639,16 @@ Ocupan %2 MB. La imagen en sí no se modifica.</translation>
     </message>
     <message>
         <source>Click a binding and press the key you want. Escape cancels.</source>
-        <translation>Haga clic en una asignación y pulse la tecla que desee. Esc cancela.</translation>
+        <translation>Haz clic en una asignación y pulsa la tecla que quieras. Esc cancela.</translation>
     </message>
     <message>
         <source>Bindings are stored as SDL scancode names, which are physical key
 positions rather than letters: Z is the key left of X on every
 keyboard, whatever your layout prints on it. The key you press is
 stored by its position, so changing the keyboard layout does not move
-a binding. On a German or French keyboard a binding may therefore show
-another letter than the key you pressed; the button&apos;s tool tip then
-names the key as your layout labels it.
+a binding. Each button shows its key as your layout labels it, so a
+German keyboard shows Y where the file stores Z; the button&apos;s tool
+tip names what the file stores.
 
 A modifier key such as Shift, Ctrl, Alt or AltGr binds itself when
 pressed and released on its own. Keys SDL has no name for, such as
@@ -644,12 +657,11 @@ keyboards, are refused.</source>
         <translation>Las asignaciones se guardan como nombres de scancode de SDL, que son
 posiciones físicas de las teclas y no letras: Z es la tecla a la
 izquierda de X en cualquier teclado, sea cual sea el carácter que le
-asigne su distribución. Se guarda la posición de la tecla que pulsa,
+asigne tu distribución. Se guarda la posición de la tecla que pulsas,
 así que cambiar la distribución del teclado no mueve ninguna
-asignación. Por eso, en un teclado alemán o francés una asignación
-puede mostrar una letra distinta de la de la tecla pulsada; la
-descripción emergente del botón indica entonces cómo se llama esa
-tecla en su distribución.
+asignación. Cada botón muestra su tecla tal como la rotula tu
+distribución: un teclado alemán muestra Y donde el archivo guarda Z;
+la descripción emergente del botón indica lo que guarda el archivo.
 
 Una tecla modificadora como Mayús, Ctrl, Alt o AltGr se asigna a sí
 misma cuando se pulsa y se suelta sola. Las teclas que SDL no nombra,
@@ -662,11 +674,20 @@ izquierda de los teclados europeos, se rechazan.</translation>
     </message>
     <message>
         <source>Click, then press the key for %1.</source>
-        <translation>Haga clic y pulse la tecla para %1.</translation>
+        <translation>Haz clic y pulsa la tecla para «%1».</translation>
     </message>
     <message>
         <source>%1 is used by more than one control. The game takes the first one it reads, so the others will not work.</source>
         <translation>%1 se usa en más de un control. El juego toma el primero que lee, así que los demás no funcionarán.</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>a stick or the D-pad, then a direction: Control stick Up</comment>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1 are each used by more than one control. The game takes the first binding of a key it reads, so the others will not work.</source>
+        <translation>%1 se usan cada una en más de un control. El juego toma la primera asignación de cada tecla que lee, así que las demás no funcionarán.</translation>
     </message>
 </context>
 <context>
@@ -780,7 +801,7 @@ Reload it to keep what that program wrote (your changes here are dropped), or ov
 Anything under Advanced is left alone: those are not this window&apos;s to reset. Nothing is written until you press Save.</source>
         <translation>¿Devolver todos los ajustes de esta ventana a sus valores originales?
 
-Lo que hay en «Avanzado» no se modifica: no le corresponde a esta ventana restablecerlo. No se escribe nada hasta que pulse «Guardar».</translation>
+Lo que hay en «Avanzado» no se modifica: no le corresponde a esta ventana restablecerlo. No se escribe nada hasta que pulses «Guardar».</translation>
     </message>
     <message>
         <source>Save and start %1.</source>
@@ -834,12 +855,266 @@ Write straight into %1 instead? That is not atomic: if the computer stops while 
         <source>Write in Place</source>
         <translation>Escribir directamente</translation>
     </message>
+    <message>
+        <source>Don&apos;t Save</source>
+        <translation>No guardar</translation>
+    </message>
+</context>
+<context>
+    <name>PadButtonLabels</name>
+    <message>
+        <source>A (bottom)</source>
+        <translation>A (abajo)</translation>
+    </message>
+    <message>
+        <source>A</source>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>Cross</source>
+        <translation>Cruz</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>B (right)</source>
+        <translation>B (derecha)</translation>
+    </message>
+    <message>
+        <source>Circle</source>
+        <translation>Círculo</translation>
+    </message>
+    <message>
+        <source>X (left)</source>
+        <translation>X (izquierda)</translation>
+    </message>
+    <message>
+        <source>X</source>
+        <translation>X</translation>
+    </message>
+    <message>
+        <source>Square</source>
+        <translation>Cuadrado</translation>
+    </message>
+    <message>
+        <source>Y</source>
+        <translation>Y</translation>
+    </message>
+    <message>
+        <source>Y (top)</source>
+        <translation>Y (arriba)</translation>
+    </message>
+    <message>
+        <source>Triangle</source>
+        <translation>Triángulo</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Atrás</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>Vista</translation>
+    </message>
+    <message>
+        <source>Share</source>
+        <translation>Share</translation>
+    </message>
+    <message>
+        <source>Minus</source>
+        <translation>Menos</translation>
+    </message>
+    <message>
+        <source>Guide</source>
+        <translation>Guía</translation>
+    </message>
+    <message>
+        <source>Xbox</source>
+        <translation>Xbox</translation>
+    </message>
+    <message>
+        <source>PS</source>
+        <translation>PS</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>Home</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <translation>Menú</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Options</translation>
+    </message>
+    <message>
+        <source>Plus</source>
+        <translation>Más</translation>
+    </message>
+    <message>
+        <source>Left stick (press)</source>
+        <translation>Stick izquierdo (pulsar)</translation>
+    </message>
+    <message>
+        <source>LS</source>
+        <translation>LS</translation>
+    </message>
+    <message>
+        <source>L3</source>
+        <translation>L3</translation>
+    </message>
+    <message>
+        <source>Right stick (press)</source>
+        <translation>Stick derecho (pulsar)</translation>
+    </message>
+    <message>
+        <source>RS</source>
+        <translation>RS</translation>
+    </message>
+    <message>
+        <source>R3</source>
+        <translation>R3</translation>
+    </message>
+    <message>
+        <source>Left shoulder</source>
+        <translation>Botón superior izquierdo</translation>
+    </message>
+    <message>
+        <source>LB</source>
+        <translation>LB</translation>
+    </message>
+    <message>
+        <source>L1</source>
+        <translation>L1</translation>
+    </message>
+    <message>
+        <source>L</source>
+        <translation>L</translation>
+    </message>
+    <message>
+        <source>Right shoulder</source>
+        <translation>Botón superior derecho</translation>
+    </message>
+    <message>
+        <source>RB</source>
+        <translation>RB</translation>
+    </message>
+    <message>
+        <source>R1</source>
+        <translation>R1</translation>
+    </message>
+    <message>
+        <source>R</source>
+        <translation>R</translation>
+    </message>
+    <message>
+        <source>Left trigger</source>
+        <translation>Gatillo izquierdo</translation>
+    </message>
+    <message>
+        <source>LT</source>
+        <translation>LT</translation>
+    </message>
+    <message>
+        <source>L2</source>
+        <translation>L2</translation>
+    </message>
+    <message>
+        <source>ZL</source>
+        <translation>ZL</translation>
+    </message>
+    <message>
+        <source>Right trigger</source>
+        <translation>Gatillo derecho</translation>
+    </message>
+    <message>
+        <source>RT</source>
+        <translation>RT</translation>
+    </message>
+    <message>
+        <source>R2</source>
+        <translation>R2</translation>
+    </message>
+    <message>
+        <source>ZR</source>
+        <translation>ZR</translation>
+    </message>
+    <message>
+        <source>D-pad up</source>
+        <translation>Cruceta arriba</translation>
+    </message>
+    <message>
+        <source>D-pad down</source>
+        <translation>Cruceta abajo</translation>
+    </message>
+    <message>
+        <source>D-pad left</source>
+        <translation>Cruceta izquierda</translation>
+    </message>
+    <message>
+        <source>D-pad right</source>
+        <translation>Cruceta derecha</translation>
+    </message>
+    <message>
+        <source>Extra button</source>
+        <translation>Botón adicional</translation>
+    </message>
+    <message>
+        <source>Paddle 1</source>
+        <translation>Paleta 1</translation>
+    </message>
+    <message>
+        <source>Paddle 2</source>
+        <translation>Paleta 2</translation>
+    </message>
+    <message>
+        <source>Paddle 3</source>
+        <translation>Paleta 3</translation>
+    </message>
+    <message>
+        <source>Paddle 4</source>
+        <translation>Paleta 4</translation>
+    </message>
+    <message>
+        <source>Touchpad</source>
+        <translation>Panel táctil</translation>
+    </message>
 </context>
 <context>
     <name>PadDrawing</name>
     <message>
         <source>Controller input</source>
         <translation>Entrada del mando</translation>
+    </message>
+</context>
+<context>
+    <name>PadPressButton</name>
+    <message>
+        <source>Press a controller button for %1</source>
+        <translation>Pulsa un botón del mando para %1</translation>
+    </message>
+    <message>
+        <source>Waiting…</source>
+        <translation>Esperando…</translation>
+    </message>
+    <message>
+        <source>Waits five seconds for a button on any connected controller.</source>
+        <translation>Espera cinco segundos a que pulses un botón de cualquier mando conectado.</translation>
+    </message>
+    <message>
+        <source>Connect a controller to bind a button by pressing it.</source>
+        <translation>Conecta un mando para asignar un botón pulsándolo.</translation>
+    </message>
+    <message>
+        <source>Press…</source>
+        <translation>Pulsar…</translation>
     </message>
 </context>
 <context>
@@ -854,29 +1129,6 @@ Write straight into %1 instead? That is not atomic: if the computer stops while 
             <numerusform>Mando conectado: %1</numerusform>
             <numerusform>Mandos conectados: %1</numerusform>
         </translation>
-    </message>
-</context>
-<context>
-    <name>PadPressButton</name>
-    <message>
-        <source>Press a controller button for %1</source>
-        <translation>Pulse un botón del mando para %1</translation>
-    </message>
-    <message>
-        <source>Waiting…</source>
-        <translation>Esperando…</translation>
-    </message>
-    <message>
-        <source>Waits five seconds for a button on any connected controller.</source>
-        <translation>Espera cinco segundos a que pulse un botón de cualquier mando conectado.</translation>
-    </message>
-    <message>
-        <source>Connect a controller to bind a button by pressing it.</source>
-        <translation>Conecte un mando para asignar un botón pulsándolo.</translation>
-    </message>
-    <message>
-        <source>Press…</source>
-        <translation>Pulsar…</translation>
     </message>
 </context>
 <context>
@@ -1056,7 +1308,7 @@ Write straight into %1 instead? That is not atomic: if the computer stops while 
     </message>
     <message>
         <source>The aspect ratio the game renders for. Leave it following the window unless the image looks stretched.</source>
-        <translation>La relación de aspecto para la que renderiza el juego. Déjela en «Igual que la ventana» salvo que la imagen se vea estirada.</translation>
+        <translation>La relación de aspecto para la que renderiza el juego. Déjala en «Igual que la ventana» salvo que la imagen se vea estirada.</translation>
     </message>
     <message>
         <source>Graphics API</source>
@@ -1064,7 +1316,7 @@ Write straight into %1 instead? That is not atomic: if the computer stops while 
     </message>
     <message>
         <source>Which graphics API the game renders through. Automatic picks the right one for your system; change it only to work around a driver problem.</source>
-        <translation>La API gráfica con la que renderiza el juego. «Automática» elige la adecuada para su sistema; cámbiela solo para sortear un problema de controladores.</translation>
+        <translation>La API gráfica con la que renderiza el juego. «Automática» elige la adecuada para tu sistema; cámbiala solo para sortear un problema de controladores.</translation>
     </message>
     <message>
         <source>Automatic (recommended)</source>
@@ -1148,7 +1400,7 @@ Write straight into %1 instead? That is not atomic: if the computer stops while 
     </message>
     <message>
         <source>Your own copy of the game: a disc image, or a folder extracted from one. Leave it empty to use whichever is beside the game.</source>
-        <translation>Su propia copia del juego: una imagen de disco o una carpeta extraída de ella. Déjelo vacío para usar la que esté junto al juego.</translation>
+        <translation>Tu propia copia del juego: una imagen de disco o una carpeta extraída de ella. Déjalo vacío para usar la que esté junto al juego.</translation>
     </message>
     <message>
         <source>Packs</source>
@@ -1228,7 +1480,7 @@ Write straight into %1 instead? That is not atomic: if the computer stops while 
     </message>
     <message>
         <source>Makes every stadium, team and cup mode available without earning them first.</source>
-        <translation>Pone a su disposición todos los estadios, equipos y modos de copa sin tener que ganárselos antes.</translation>
+        <translation>Pone a tu disposición todos los estadios, equipos y modos de copa sin tener que ganárselos antes.</translation>
     </message>
     <message>
         <source>Discord (Rich Presence)</source>
@@ -1240,7 +1492,7 @@ Write straight into %1 instead? That is not atomic: if the computer stops while 
     </message>
     <message>
         <source>Your Discord profile shows the mode, the captains and the score while you play. Discord has to be open on this computer.</source>
-        <translation>Mientras juega, su perfil de Discord muestra el modo, los capitanes y el marcador. Discord debe estar abierto en este equipo.</translation>
+        <translation>Mientras juegas, tu perfil de Discord muestra el modo, los capitanes y el marcador. Discord debe estar abierto en este equipo.</translation>
     </message>
     <message>
         <source>Debug mode</source>
@@ -1315,12 +1567,8 @@ Write straight into %1 instead? That is not atomic: if the computer stops while 
         <translation>Moverse con la palanca derecha y apuntar con la izquierda.</translation>
     </message>
     <message>
-        <source>Stick deadzone</source>
-        <translation>Zona muerta</translation>
-    </message>
-    <message>
         <source>How far a stick must travel before input registers. Raise it if a worn stick drifts at rest.</source>
-        <translation>Cuánto debe moverse una palanca antes de que se registre la entrada. Aumente este valor si una palanca desgastada se mueve sola en reposo.</translation>
+        <translation>Cuánto debe moverse una palanca antes de que se registre la entrada. Aumenta este valor si una palanca desgastada se mueve sola en reposo.</translation>
     </message>
     <message>
         <source>Trigger point</source>
@@ -1349,6 +1597,10 @@ Write straight into %1 instead? That is not atomic: if the computer stops while 
     <message>
         <source>Force feedback intensity, from a faint buzz to the full motor.</source>
         <translation>Intensidad de la vibración, desde un leve zumbido hasta toda la potencia del motor.</translation>
+    </message>
+    <message>
+        <source>Stick dead zone</source>
+        <translation>Zona muerta</translation>
     </message>
 </context>
 <context>
@@ -1391,6 +1643,14 @@ Write straight into %1 instead? That is not atomic: if the computer stops while 
         <translation>No se pudo abrir la carpeta en un explorador de archivos. Está aquí:
 
 %1</translation>
+    </message>
+</context>
+<context>
+    <name>ValueText</name>
+    <message>
+        <source>%1%</source>
+        <comment>a percentage, such as 100%</comment>
+        <translation>%1&#xa0;%</translation>
     </message>
 </context>
 </TS>

@@ -67,7 +67,7 @@
     </message>
     <message>
         <source>Custom…</source>
-        <translation>Personnalisé…</translation>
+        <translation>Personnaliser…</translation>
     </message>
     <message>
         <source>width : height</source>
@@ -104,9 +104,10 @@
         <translation>Choisissez, pour chaque bouton GameCube, le bouton correspondant de votre manette.</translation>
     </message>
     <message>
-        <source>The names are SDL&apos;s, and they are positions on SDL&apos;s idea of a
-controller rather than whatever your own controller prints on itself:
-`a` is the bottom face button on every pad, wherever its label sits.
+        <source>The drop-downs name the buttons as your controller prints them when
+SDL knows its make, and by their places otherwise. The file stores
+SDL&apos;s names, which are places: `a` is the bottom face button on every
+pad, whatever is printed on it.
 
 Press… beside a drop-down takes the button from your own controller:
 click it, then press the button within five seconds, and SDL&apos;s name
@@ -117,10 +118,10 @@ used, with the settings on this page as they stand: a stick inside
 the dead zone stays grey, a trigger counts as pressed past its line,
 and each GameCube button lights up while the button bound to it is
 held.</source>
-        <translation>Ces noms sont ceux de SDL et désignent des positions sur la manette type
-de SDL, et non ce qui est imprimé sur votre propre manette : `a` est
-le bouton d&apos;action du bas sur toutes les manettes, quelle que soit son
-étiquette.
+        <translation>Les listes nomment les boutons comme votre manette les imprime quand
+SDL connaît son fabricant, et par leur position sinon. Le fichier
+enregistre les noms de SDL, qui sont des positions : `a` est le bouton
+d&apos;action du bas sur toutes les manettes, quoi qu&apos;il porte imprimé.
 
 « Appuyer… », à côté de chaque liste, prend le bouton sur votre
 propre manette : cliquez dessus, puis appuyez sur le bouton voulu dans
@@ -273,15 +274,6 @@ Vérifiez le chemin et que le fichier est lisible.</translation>
         <translation>Ce fichier est trop petit pour être une image disque.</translation>
     </message>
     <message>
-        <source>That is a .%1 disc image, which this port cannot read.
-RVZ and WIA store the disc re-encoded, zstd, LZMA and bzip2 blocks, with the layout rebuilt around the partitions; which is a much larger reader than the three formats here put together.
-Convert it to a plain .iso first. In Dolphin: right-click the game, Convert File Format..., and set Format to ISO.</source>
-        <extracomment>%1 is the image&apos;s file type, rvz or wia.</extracomment>
-        <translation>C&apos;est une image disque .%1, que ce portage ne sait pas lire.
-RVZ et WIA stockent le disque réencodé, en blocs zstd, LZMA et bzip2, avec une structure reconstruite autour des partitions ; il faudrait pour cela un lecteur bien plus gros que les trois formats pris en charge ici réunis.
-Convertissez-la d&apos;abord en simple .iso. Dans Dolphin : clic droit sur le jeu, « Convertir le format du fichier... », puis choisissez ISO comme format.</translation>
-    </message>
-    <message>
         <source>That is a Wii disc image. Pelltide is a GameCube game, the disc this needs has a code beginning Z7W.</source>
         <translation>C&apos;est une image disque Wii. Pelltide est un jeu GameCube : le disque qu&apos;il lui faut a un code qui commence par Z7W.</translation>
     </message>
@@ -372,6 +364,13 @@ La PSP utilise un autre format avec la même signature de quatre lettres. Conver
     <message>
         <source>Pelltide (USA)</source>
         <translation>Pelltide (États-Unis)</translation>
+    </message>
+    <message>
+        <source>That is a .%1 disc image, a compressed kind the game cannot read.
+Convert it to a plain .iso first: in Dolphin, right-click the game, choose Convert File Format…, and set Format to ISO.</source>
+        <extracomment>%1 is the image&apos;s file type, rvz or wia.</extracomment>
+        <translation>C&apos;est une image disque .%1, un format compressé que le jeu ne sait pas lire.
+Convertissez-la d&apos;abord en simple .iso : dans Dolphin, faites un clic droit sur le jeu, choisissez « Convertir le format du fichier… » et réglez le format sur ISO.</translation>
     </message>
 </context>
 <context>
@@ -604,10 +603,6 @@ Ils occupent %2 Mo. L&apos;image elle-même n&apos;est pas modifiée.</translat
 <context>
     <name>KeyCaptureButton</name>
     <message>
-        <source>No SDL scancode for that key. Try another.</source>
-        <translation>Pas de scancode SDL pour cette touche. Essayez-en une autre.</translation>
-    </message>
-    <message>
         <source>press a key…</source>
         <translation>appuyez sur une touche…</translation>
     </message>
@@ -616,8 +611,25 @@ Ils occupent %2 Mo. L&apos;image elle-même n&apos;est pas modifiée.</translat
         <translation>(non affectée)</translation>
     </message>
     <message>
-        <source>%1: the key labelled %2 on this keyboard</source>
-        <translation>%1 : la touche marquée %2 sur ce clavier</translation>
+        <source>Stored in the file as %1.</source>
+        <translation>Enregistrée dans le fichier sous « %1 ».</translation>
+    </message>
+    <message>
+        <source>The game cannot use that key. Try another.</source>
+        <translation>Le jeu ne peut pas utiliser cette touche. Essayez-en une autre.</translation>
+    </message>
+</context>
+<context>
+    <name>KeyLabels</name>
+    <message>
+        <source>Left %1</source>
+        <comment>a modifier key</comment>
+        <translation>%1 gauche</translation>
+    </message>
+    <message>
+        <source>Right %1</source>
+        <comment>a modifier key</comment>
+        <translation>%1 droite</translation>
     </message>
 </context>
 <context>
@@ -635,9 +647,9 @@ Ils occupent %2 Mo. L&apos;image elle-même n&apos;est pas modifiée.</translat
 positions rather than letters: Z is the key left of X on every
 keyboard, whatever your layout prints on it. The key you press is
 stored by its position, so changing the keyboard layout does not move
-a binding. On a German or French keyboard a binding may therefore show
-another letter than the key you pressed; the button&apos;s tool tip then
-names the key as your layout labels it.
+a binding. Each button shows its key as your layout labels it, so a
+German keyboard shows Y where the file stores Z; the button&apos;s tool
+tip names what the file stores.
 
 A modifier key such as Shift, Ctrl, Alt or AltGr binds itself when
 pressed and released on its own. Keys SDL has no name for, such as
@@ -648,10 +660,10 @@ qui désignent la position physique des touches et non des lettres :
 Z est la touche à gauche de X sur tous les claviers, quel que soit le
 caractère que votre disposition lui attribue. La touche sur laquelle
 vous appuyez est enregistrée par sa position ; changer de disposition
-de clavier ne déplace donc aucune affectation. Sur un clavier allemand
-ou français, une affectation peut ainsi afficher une autre lettre que
-celle de la touche pressée ; l&apos;infobulle du bouton indique alors
-comment votre disposition étiquette cette touche.
+de clavier ne déplace donc aucune affectation. Chaque bouton affiche sa
+touche telle que votre disposition l&apos;étiquette : un clavier allemand
+affiche Y là où le fichier enregistre Z ; l&apos;infobulle du bouton
+indique ce que le fichier enregistre.
 
 Une touche de modification comme Maj, Ctrl, Alt ou AltGr devient
 elle-même l&apos;affectation lorsque vous la pressez puis la relâchez
@@ -665,11 +677,20 @@ européens, sont refusées.</translation>
     </message>
     <message>
         <source>Click, then press the key for %1.</source>
-        <translation>Cliquez, puis appuyez sur la touche pour %1.</translation>
+        <translation>Cliquez, puis appuyez sur la touche pour « %1 ».</translation>
     </message>
     <message>
         <source>%1 is used by more than one control. The game takes the first one it reads, so the others will not work.</source>
         <translation>%1 sert à plusieurs commandes. Le jeu ne retient que la première qu&apos;il lit : les autres ne fonctionneront pas.</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>a stick or the D-pad, then a direction: Control stick Up</comment>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1 are each used by more than one control. The game takes the first binding of a key it reads, so the others will not work.</source>
+        <translation>%1 servent chacune à plusieurs commandes. Le jeu ne retient que la première affectation de chaque touche qu&apos;il lit : les autres ne fonctionneront pas.</translation>
     </message>
 </context>
 <context>
@@ -837,26 +858,243 @@ Write straight into %1 instead? That is not atomic: if the computer stops while 
         <source>Write in Place</source>
         <translation>Écrire directement</translation>
     </message>
+    <message>
+        <source>Don&apos;t Save</source>
+        <translation>Ne pas enregistrer</translation>
+    </message>
+</context>
+<context>
+    <name>PadButtonLabels</name>
+    <message>
+        <source>A (bottom)</source>
+        <translation>A (bas)</translation>
+    </message>
+    <message>
+        <source>A</source>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>Cross</source>
+        <translation>Croix</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>B (right)</source>
+        <translation>B (droite)</translation>
+    </message>
+    <message>
+        <source>Circle</source>
+        <translation>Rond</translation>
+    </message>
+    <message>
+        <source>X (left)</source>
+        <translation>X (gauche)</translation>
+    </message>
+    <message>
+        <source>X</source>
+        <translation>X</translation>
+    </message>
+    <message>
+        <source>Square</source>
+        <translation>Carré</translation>
+    </message>
+    <message>
+        <source>Y</source>
+        <translation>Y</translation>
+    </message>
+    <message>
+        <source>Y (top)</source>
+        <translation>Y (haut)</translation>
+    </message>
+    <message>
+        <source>Triangle</source>
+        <translation>Triangle</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Retour</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>Affichage</translation>
+    </message>
+    <message>
+        <source>Share</source>
+        <translation>Share</translation>
+    </message>
+    <message>
+        <source>Minus</source>
+        <translation>Moins</translation>
+    </message>
+    <message>
+        <source>Guide</source>
+        <translation>Guide</translation>
+    </message>
+    <message>
+        <source>Xbox</source>
+        <translation>Xbox</translation>
+    </message>
+    <message>
+        <source>PS</source>
+        <translation>PS</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>Home</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <translation>Menu</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Options</translation>
+    </message>
+    <message>
+        <source>Plus</source>
+        <translation>Plus</translation>
+    </message>
+    <message>
+        <source>Left stick (press)</source>
+        <translation>Stick gauche (appui)</translation>
+    </message>
+    <message>
+        <source>LS</source>
+        <translation>LS</translation>
+    </message>
+    <message>
+        <source>L3</source>
+        <translation>L3</translation>
+    </message>
+    <message>
+        <source>Right stick (press)</source>
+        <translation>Stick droit (appui)</translation>
+    </message>
+    <message>
+        <source>RS</source>
+        <translation>RS</translation>
+    </message>
+    <message>
+        <source>R3</source>
+        <translation>R3</translation>
+    </message>
+    <message>
+        <source>Left shoulder</source>
+        <translation>Gâchette haute gauche</translation>
+    </message>
+    <message>
+        <source>LB</source>
+        <translation>LB</translation>
+    </message>
+    <message>
+        <source>L1</source>
+        <translation>L1</translation>
+    </message>
+    <message>
+        <source>L</source>
+        <translation>L</translation>
+    </message>
+    <message>
+        <source>Right shoulder</source>
+        <translation>Gâchette haute droite</translation>
+    </message>
+    <message>
+        <source>RB</source>
+        <translation>RB</translation>
+    </message>
+    <message>
+        <source>R1</source>
+        <translation>R1</translation>
+    </message>
+    <message>
+        <source>R</source>
+        <translation>R</translation>
+    </message>
+    <message>
+        <source>Left trigger</source>
+        <translation>Gâchette gauche</translation>
+    </message>
+    <message>
+        <source>LT</source>
+        <translation>LT</translation>
+    </message>
+    <message>
+        <source>L2</source>
+        <translation>L2</translation>
+    </message>
+    <message>
+        <source>ZL</source>
+        <translation>ZL</translation>
+    </message>
+    <message>
+        <source>Right trigger</source>
+        <translation>Gâchette droite</translation>
+    </message>
+    <message>
+        <source>RT</source>
+        <translation>RT</translation>
+    </message>
+    <message>
+        <source>R2</source>
+        <translation>R2</translation>
+    </message>
+    <message>
+        <source>ZR</source>
+        <translation>ZR</translation>
+    </message>
+    <message>
+        <source>D-pad up</source>
+        <translation>Croix directionnelle haut</translation>
+    </message>
+    <message>
+        <source>D-pad down</source>
+        <translation>Croix directionnelle bas</translation>
+    </message>
+    <message>
+        <source>D-pad left</source>
+        <translation>Croix directionnelle gauche</translation>
+    </message>
+    <message>
+        <source>D-pad right</source>
+        <translation>Croix directionnelle droite</translation>
+    </message>
+    <message>
+        <source>Extra button</source>
+        <translation>Bouton supplémentaire</translation>
+    </message>
+    <message>
+        <source>Paddle 1</source>
+        <translation>Palette 1</translation>
+    </message>
+    <message>
+        <source>Paddle 2</source>
+        <translation>Palette 2</translation>
+    </message>
+    <message>
+        <source>Paddle 3</source>
+        <translation>Palette 3</translation>
+    </message>
+    <message>
+        <source>Paddle 4</source>
+        <translation>Palette 4</translation>
+    </message>
+    <message>
+        <source>Touchpad</source>
+        <translation>Pavé tactile</translation>
+    </message>
 </context>
 <context>
     <name>PadDrawing</name>
     <message>
         <source>Controller input</source>
         <translation>Entrées de la manette</translation>
-    </message>
-</context>
-<context>
-    <name>PadStatusLabel</name>
-    <message>
-        <source>No controller connected.</source>
-        <translation>Aucune manette connectée.</translation>
-    </message>
-    <message numerus="yes">
-        <source>Connected: %1</source>
-        <translation>
-            <numerusform>Manette connectée : %1</numerusform>
-            <numerusform>Manettes connectées : %1</numerusform>
-        </translation>
     </message>
 </context>
 <context>
@@ -883,6 +1121,20 @@ Write straight into %1 instead? That is not atomic: if the computer stops while 
     </message>
 </context>
 <context>
+    <name>PadStatusLabel</name>
+    <message>
+        <source>No controller connected.</source>
+        <translation>Aucune manette connectée.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Connected: %1</source>
+        <translation>
+            <numerusform>Manette connectée : %1</numerusform>
+            <numerusform>Manettes connectées : %1</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>ResolutionControl</name>
     <message>
         <source>Automatic (Steam Deck, 1280×800)</source>
@@ -894,7 +1146,7 @@ Write straight into %1 instead? That is not atomic: if the computer stops while 
     </message>
     <message>
         <source>Custom…</source>
-        <translation>Personnalisé…</translation>
+        <translation>Personnaliser…</translation>
     </message>
     <message>
         <source>×</source>
@@ -1311,15 +1563,11 @@ Write straight into %1 instead? That is not atomic: if the computer stops while 
     </message>
     <message>
         <source>Swap the two sticks</source>
-        <translation>Inverser les deux sticks</translation>
+        <translation>Intervertir les sticks</translation>
     </message>
     <message>
         <source>Move with the right stick and aim with the left.</source>
         <translation>Se déplacer avec le stick droit et viser avec le gauche.</translation>
-    </message>
-    <message>
-        <source>Stick deadzone</source>
-        <translation>Zone morte des sticks</translation>
     </message>
     <message>
         <source>How far a stick must travel before input registers. Raise it if a worn stick drifts at rest.</source>
@@ -1352,6 +1600,10 @@ Write straight into %1 instead? That is not atomic: if the computer stops while 
     <message>
         <source>Force feedback intensity, from a faint buzz to the full motor.</source>
         <translation>Intensité des vibrations, d&apos;un léger frémissement à la pleine puissance du moteur.</translation>
+    </message>
+    <message>
+        <source>Stick dead zone</source>
+        <translation>Zone morte des sticks</translation>
     </message>
 </context>
 <context>
@@ -1394,6 +1646,14 @@ Write straight into %1 instead? That is not atomic: if the computer stops while 
         <translation>Le dossier n&apos;a pu être ouvert dans aucun gestionnaire de fichiers. Il se trouve ici :
 
 %1</translation>
+    </message>
+</context>
+<context>
+    <name>ValueText</name>
+    <message>
+        <source>%1%</source>
+        <comment>a percentage, such as 100%</comment>
+        <translation>%1 %</translation>
     </message>
 </context>
 </TS>

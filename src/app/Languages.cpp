@@ -3,7 +3,6 @@
 #include "app/ConsoleOut.h"
 
 #include <QCoreApplication>
-#include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
 
@@ -21,9 +20,11 @@ QString installTranslators(const QString& language) {
     QLocale::setDefault(locale);
     QCoreApplication* application = QCoreApplication::instance();
 
+    // Qt's catalogue for the same language, from those embedded beside ours: no other is read,
+    // so the standard buttons and key names are translated alike on every system.
     auto* qtTranslator = new QTranslator(application);
     if (qtTranslator->load(locale, QStringLiteral("qtbase"), QStringLiteral("_"),
-                           QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+                           QStringLiteral(":/i18n")))
         QCoreApplication::installTranslator(qtTranslator);
 
     auto* editorTranslator = new QTranslator(application);

@@ -24,11 +24,9 @@ const char* sourceText(DiscErrorKind kind) {
         //: %1 is the image's file type, rvz or wia.
         return QT_TRANSLATE_NOOP(
             "DiscImage",
-            "That is a .%1 disc image, which this port cannot read.\nRVZ and WIA store the disc "
-            "re-encoded, zstd, LZMA and bzip2 blocks, with the layout rebuilt around the "
-            "partitions; which is a much larger reader than the three formats here put "
-            "together.\nConvert it to a plain .iso first. In Dolphin: right-click the game, "
-            "Convert File Format..., and set Format to ISO.");
+            "That is a .%1 disc image, a compressed kind the game cannot read.\nConvert it to a "
+            "plain .iso first: in Dolphin, right-click the game, choose Convert File Format…, "
+            "and set Format to ISO.");
     case DiscErrorKind::WiiDisc:
         return QT_TRANSLATE_NOOP("DiscImage", "That is a Wii disc image. Pelltide is a GameCube "
                                               "game, the disc this needs has a code beginning "

@@ -71,8 +71,9 @@ constexpr NativeKey keypadKeys[] = {
     {Qt::Key_PageUp, SDL_SCANCODE_KP_9},
     {Qt::Key_Period, SDL_SCANCODE_KP_PERIOD},
     {Qt::Key_Delete, SDL_SCANCODE_KP_PERIOD},
-    {Qt::Key_Return, SDL_SCANCODE_KP_ENTER},
+    // Enter first: it is the name Qt gives the keypad's key.
     {Qt::Key_Enter, SDL_SCANCODE_KP_ENTER},
+    {Qt::Key_Return, SDL_SCANCODE_KP_ENTER},
     {Qt::Key_Plus, SDL_SCANCODE_KP_PLUS},
     {Qt::Key_Minus, SDL_SCANCODE_KP_MINUS},
     {Qt::Key_Asterisk, SDL_SCANCODE_KP_MULTIPLY},
@@ -135,11 +136,27 @@ QString scancodeNameForKey(int qtKey, bool keypad) {
     return sdlName(scancodeFromQtKey(qtKey, keypad));
 }
 
-bool isKnownScancodeName(const QString& name) {
+QString scancodeNameSpelling(const QString& name) {
     if (name.isEmpty())
-        return false;
+        return {};
+    return sdlName(SDL_GetScancodeFromName(name.toUtf8().constData()));
+}
+
+QKeyCombination qtKeyOfScancode(int scancode) {
+    const auto sdlScancode = SDL_Scancode(scancode);
+    if (sdlScancode >= SDL_SCANCODE_F1 && sdlScancode <= SDL_SCANCODE_F12)
+        return Qt::Key(Qt::Key_F1 + (sdlScancode - SDL_SCANCODE_F1));
+    if (sdlScancode >= SDL_SCANCODE_F13 && sdlScancode <= SDL_SCANCODE_F24)
+        return Qt::Key(Qt::Key_F13 + (sdlScancode - SDL_SCANCODE_F13));
+    if (const quint32 key = findCode(keypadKeys, sdlScancode); key != 0)
+        return QKeyCombination(Qt::KeypadModifier, Qt::Key(key));
+    if (const quint32 key = findCode(namedKeys, sdlScancode); key != 0)
+        return Qt::Key(key);
+    return Qt::Key_unknown;
+}
+
+bool isKnownScancodeName(const QString& name) {
     // SDL finds a name whatever its case, but only its own spelling counts as known: any
     // other was typed into the file by hand.
-    const SDL_Scancode scancode = SDL_GetScancodeFromName(name.toUtf8().constData());
-    return sdlName(scancode) == name;
+    return !name.isEmpty() && scancodeNameSpelling(name) == name;
 }

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QStringView>
+#include <Qt>
 
 class QKeyEvent;
 
@@ -22,6 +23,15 @@ QString scancodeNameForKeyEvent(const QKeyEvent& event, QStringView platformName
 // or symbol is named after what it types; the keypad keys are named by position whether Num
 // Lock made them digits or navigation keys. Empty when SDL has no name for the key.
 QString scancodeNameForKey(int qtKey, bool keypad);
+
+// SDL's own spelling of the key that SDL reads from `name`, which it reads whatever the case
+// ("z" is "Z"); empty when SDL reads no key from it. Two names stand for the same key when their
+// spellings are equal.
+QString scancodeNameSpelling(const QString& name);
+
+// The Qt key of the key at SDL scancode `scancode`, with Qt::KeypadModifier for the keypad's,
+// as Qt names it in texts; Qt::Key_unknown for a key Qt gives no name of its own.
+QKeyCombination qtKeyOfScancode(int scancode);
 
 // Whether SDL reads `name` as a scancode whose own name is exactly `name`: "F13" and
 // "Application" are known, "left shift" is not, although SDL would accept it.

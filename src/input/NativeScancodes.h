@@ -21,6 +21,12 @@ SDL_Scancode scancodeFromWindowsKey(quint32 scanCode, quint32 virtualKey);
 // macOS: the virtual key code of the Carbon key-code list (kVK_ANSI_A is 0).
 SDL_Scancode scancodeFromMacVirtualKey(quint32 virtualKey);
 
+// The other way, for asking the platform's keymap what a key types: the XKB keycode and the
+// Windows scan code (0x1xx for the E0-prefixed keys) of a scancode, or 0 for a key the table
+// does not hold.
+quint32 xkbKeycodeOfScancode(SDL_Scancode scancode);
+quint32 windowsScanCodeOfScancode(SDL_Scancode scancode);
+
 // One row of a table: a platform's code for a key and that key's SDL scancode.
 struct NativeKey {
     quint32 code;
@@ -30,4 +36,10 @@ struct NativeKey {
 inline SDL_Scancode findScancode(std::span<const NativeKey> table, quint32 code) {
     const auto row = std::ranges::find(table, code, &NativeKey::code);
     return row == table.end() ? SDL_SCANCODE_UNKNOWN : row->scancode;
+}
+
+// The first code of a table for `scancode`; 0 when it has none.
+inline quint32 findCode(std::span<const NativeKey> table, SDL_Scancode scancode) {
+    const auto row = std::ranges::find(table, scancode, &NativeKey::scancode);
+    return row == table.end() ? 0 : row->code;
 }

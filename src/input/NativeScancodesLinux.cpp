@@ -140,3 +140,8 @@ SDL_Scancode scancodeFromXkbKeycode(quint32 keycode) {
         return SDL_SCANCODE_UNKNOWN;
     return findScancode(evdevKeys, keycode - xkbKeycodeOffset);
 }
+
+quint32 xkbKeycodeOfScancode(SDL_Scancode scancode) {
+    const quint32 evdevCode = findCode(evdevKeys, scancode);
+    return evdevCode == 0 ? 0 : evdevCode + xkbKeycodeOffset;
+}

@@ -144,3 +144,7 @@ SDL_Scancode scancodeFromWindowsKey(quint32 scanCode, quint32 virtualKey) {
         return byVirtualKey;
     return findScancode(scanCodes, scanCode);
 }
+
+quint32 windowsScanCodeOfScancode(SDL_Scancode scancode) {
+    return findCode(scanCodes, scancode);
+}

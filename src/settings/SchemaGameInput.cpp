@@ -88,7 +88,7 @@ QList<Setting> buildInputSettings() {
                       "1 swaps the left and right sticks, so the right stick moves the player "
                       "and\nthe left one aims. The GameCube's own layout is the other way "
                       "round."),
-        plainSetting("pad_deadzone", "input", Schema::tr("Stick deadzone"), "0.24",
+        plainSetting("pad_deadzone", "input", Schema::tr("Stick dead zone"), "0.24",
                      Schema::tr("How far a stick must travel before input registers. Raise it "
                                 "if a worn stick drifts at rest."),
                      "How far a stick has to move before the game sees it, as a fraction of "

@@ -115,6 +115,9 @@ bool MainWindow::mayClose() {
         QMessageBox::Question, tr("Pelltide Settings"),
         tr("Save changes to %1 before closing?").arg(QDir::toNativeSeparators(settings.path())),
         QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, this);
+    // Qt's own text for the button reads as throwing something away ("Discard", French "Ne pas
+    // tenir compte"); the player is only choosing not to save.
+    box.button(QMessageBox::Discard)->setText(tr("Don't Save"));
     box.setDefaultButton(QMessageBox::Save);
     box.setEscapeButton(QMessageBox::Cancel);
     switch (box.exec()) {

@@ -3,6 +3,8 @@
 // a catalogue is left over from texts the code no longer has; and each compiled catalogue that
 // is built into the program answers.
 
+#include "ui/form/ValueText.h"
+
 #include <QCoreApplication>
 #include <QFile>
 #include <QHash>
@@ -178,23 +180,62 @@ void CataloguesTest::catalogueIsComplete() {
     QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
 }
 
+// Ours and Qt's own, both embedded: a Windows player's system has no catalogue of Qt's. A
+// percentage and a number read as the language writes them.
 void CataloguesTest::compiledCatalogueAnswers_data() {
     QTest::addColumn<QString>("language");
     QTest::addColumn<QString>("display");
+    QTest::addColumn<QString>("dontSave");
+    QTest::addColumn<QString>("percent");
+    QTest::addColumn<QString>("qtCancel");
+    QTest::addColumn<QString>("qtSpace");
+    QTest::addColumn<QString>("number");
     QTest::newRow("de") << "de"
-                        << "Anzeige";
+                        << "Anzeige"
+                        << "Nicht speichern"
+                        << "100\u00a0%"
+                        << "Abbrechen"
+                        << "Leertaste"
+                        << "0,24";
     QTest::newRow("es") << "es"
-                        << "Pantalla";
+                        << "Pantalla"
+                        << "No guardar"
+                        << "100\u00a0%"
+                        << "Cancelar"
+                        << "Espacio"
+                        << "0,24";
     QTest::newRow("fr") << "fr"
-                        << "Affichage";
+                        << "Affichage"
+                        << "Ne pas enregistrer"
+                        << "100\u00a0%"
+                        << "Annuler"
+                        << "Espace"
+                        << "0,24";
 }
 
 void CataloguesTest::compiledCatalogueAnswers() {
     QFETCH(QString, language);
     QFETCH(QString, display);
+    QFETCH(QString, dontSave);
+    QFETCH(QString, percent);
+    QFETCH(QString, qtCancel);
+    QFETCH(QString, qtSpace);
+    QFETCH(QString, number);
     QTranslator translator;
     QVERIFY(translator.load(QStringLiteral(":/i18n/pelltide-settings_%1.qm").arg(language)));
     QCOMPARE(translator.translate("MainWindow", "Display"), display);
+    QCOMPARE(translator.translate("MainWindow", "Don't Save"), dontSave);
+    QCoreApplication::installTranslator(&translator);
+    QLocale::setDefault(QLocale(language));
+    QCOMPARE(displayPercent(100), percent);
+    QCOMPARE(displayDecimal2(0.24), number);
+    QLocale::setDefault(QLocale::c());
+    QCoreApplication::removeTranslator(&translator);
+
+    QTranslator qtTranslator;
+    QVERIFY(qtTranslator.load(QStringLiteral(":/i18n/qtbase_%1.qm").arg(language)));
+    QCOMPARE(qtTranslator.translate("QPlatformTheme", "Cancel"), qtCancel);
+    QCOMPARE(qtTranslator.translate("QShortcut", "Space"), qtSpace);
 }
 
 QTEST_GUILESS_MAIN(CataloguesTest)

@@ -168,11 +168,9 @@ void DiscConsoleTest::inspectRefusals_data() {
     QTest::addColumn<QString>("verdict");
 
     const QString reencoded =
-        "NOT USABLE: That is a .%1 disc image, which this port cannot read.\nRVZ and WIA store the "
-        "disc re-encoded, zstd, LZMA and bzip2 blocks, with the layout rebuilt around the "
-        "partitions; which is a much larger reader than the three formats here put together.\n"
-        "Convert it to a plain .iso first. In Dolphin: right-click the game, Convert File "
-        "Format..., and set Format to ISO.";
+        "NOT USABLE: That is a .%1 disc image, a compressed kind the game cannot read.\nConvert "
+        "it to a plain .iso first: in Dolphin, right-click the game, choose Convert File "
+        "Format…, and set Format to ISO.";
     QTest::newRow("RVZ") << testData + "/z7we.rvz" << reencoded.arg("rvz");
     QTest::newRow("WIA") << testData + "/z7we.wia" << reencoded.arg("wia");
     QTest::newRow("folder") << testData << "NOT USABLE: That is a folder, not a disc image.";
@@ -217,12 +215,9 @@ void DiscConsoleTest::extracts_data() {
                                    "Rally).";
     QTest::newRow("RVZ") << "z7we.rvz"
                          << "Z7WE01" << false
-                         << "That is a .rvz disc image, which this port cannot read.\nRVZ and WIA "
-                            "store the disc re-encoded, zstd, LZMA and bzip2 blocks, with the "
-                            "layout rebuilt around the partitions; which is a much larger reader "
-                            "than the three formats here put together.\nConvert it to a plain "
-                            ".iso first. In Dolphin: right-click the game, Convert File "
-                            "Format..., and set Format to ISO.";
+                         << "That is a .rvz disc image, a compressed kind the game cannot "
+                            "read.\nConvert it to a plain .iso first: in Dolphin, right-click "
+                            "the game, choose Convert File Format…, and set Format to ISO.";
 }
 
 void DiscConsoleTest::extracts() {

@@ -72,12 +72,9 @@ void DiscErrorTextTest::everyKindIsWorded_data() {
                               << QString("That file is too small to be a disc image.");
     QTest::newRow("Reencoded")
         << DiscErrorKind::Reencoded << QString("rvz") << QString() << true
-        << QString("That is a .rvz disc image, which this port cannot read.\n"
-                   "RVZ and WIA store the disc re-encoded, zstd, LZMA and bzip2 blocks, with the "
-                   "layout rebuilt around the partitions; which is a much larger reader than the "
-                   "three formats here put together.\n"
-                   "Convert it to a plain .iso first. In Dolphin: right-click the game, Convert "
-                   "File Format..., and set Format to ISO.");
+        << QString("That is a .rvz disc image, a compressed kind the game cannot read.\n"
+                   "Convert it to a plain .iso first: in Dolphin, right-click the game, choose "
+                   "Convert File Format…, and set Format to ISO.");
     QTest::newRow("WiiDisc") << DiscErrorKind::WiiDisc << QString() << QString() << true
                              << QString("That is a Wii disc image. Pelltide is a GameCube game, "
                                         "the disc this needs has a code beginning Z7W.");

@@ -13,7 +13,7 @@ constexpr int nameChecksumDigitCount = 4;
 
 } // namespace
 
-VirtualPad::VirtualPad(const char* name, bool canRumble, Kind kind) {
+VirtualPad::VirtualPad(const char* name, bool canRumble, Kind kind, Make make) {
     SDL_VirtualJoystickDesc description;
     SDL_zero(description);
     description.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
@@ -25,6 +25,9 @@ VirtualPad::VirtualPad(const char* name, bool canRumble, Kind kind) {
     if (kind == Kind::PlainJoystick) {
         description.vendor_id = plainVendorId;
         description.product_id = plainProductId;
+    } else {
+        description.vendor_id = make.vendorId;
+        description.product_id = make.productId;
     }
     description.userdata = this;
     if (canRumble)

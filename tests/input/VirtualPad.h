@@ -13,7 +13,15 @@ class VirtualPad {
 public:
     enum class Kind { GameController, PlainJoystick };
 
-    explicit VirtualPad(const char* name, bool canRumble = true, Kind kind = Kind::GameController);
+    // A USB vendor and product id make SDL take the pad for that make's controller, whose
+    // SDL_GameControllerType it then reports; none makes a pad of no known make.
+    struct Make {
+        Uint16 vendorId;
+        Uint16 productId;
+    };
+
+    explicit VirtualPad(const char* name, bool canRumble = true, Kind kind = Kind::GameController,
+                        Make make = {0, 0});
     ~VirtualPad();
     VirtualPad(const VirtualPad&) = delete;
     VirtualPad& operator=(const VirtualPad&) = delete;

@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <QSet>
 #include <QtTest>
+#include <SDL_scancode.h>
 #include <linux/input-event-codes.h>
 
 namespace {
@@ -144,6 +145,10 @@ private slots:
     void knownNames_data();
     void knownNames();
     void keyboardDefaultsAreKnown();
+    void spellings_data();
+    void spellings();
+    void qtKeysOfScancodes_data();
+    void qtKeysOfScancodes();
 };
 
 void KeyNamesTest::namesForKeys_data() {
@@ -424,6 +429,56 @@ void KeyNamesTest::knownNames() {
 void KeyNamesTest::keyboardDefaultsAreKnown() {
     for (const Binding& binding : keyboardBindings())
         QVERIFY2(isKnownScancodeName(binding.defaultValue), qPrintable(binding.key));
+}
+
+// SDL reads a name whatever its case; the spelling is how two names are found to be one key.
+void KeyNamesTest::spellings_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("spelling");
+
+    QTest::newRow("own spelling") << "Z"
+                                  << "Z";
+    QTest::newRow("letter in lower case") << "z"
+                                          << "Z";
+    QTest::newRow("modifier in lower case") << "left shift"
+                                            << "Left Shift";
+    QTest::newRow("keypad name in capitals") << "KEYPAD 5"
+                                             << "Keypad 5";
+    QTest::newRow("X11 key name") << "Hyper_L"
+                                  << "";
+    QTest::newRow("empty") << ""
+                           << "";
+}
+
+void KeyNamesTest::spellings() {
+    QFETCH(QString, name);
+    QFETCH(QString, spelling);
+    QCOMPARE(scancodeNameSpelling(name), spelling);
+}
+
+// The Qt keys by which Qt names keys in texts, for the keys that type no character.
+void KeyNamesTest::qtKeysOfScancodes_data() {
+    QTest::addColumn<int>("scancode");
+    QTest::addColumn<QKeyCombination>("key");
+
+    QTest::newRow("Space") << int(SDL_SCANCODE_SPACE) << QKeyCombination(Qt::Key_Space);
+    QTest::newRow("Return") << int(SDL_SCANCODE_RETURN) << QKeyCombination(Qt::Key_Return);
+    QTest::newRow("Page Up") << int(SDL_SCANCODE_PAGEUP) << QKeyCombination(Qt::Key_PageUp);
+    QTest::newRow("F12") << int(SDL_SCANCODE_F12) << QKeyCombination(Qt::Key_F12);
+    QTest::newRow("F24") << int(SDL_SCANCODE_F24) << QKeyCombination(Qt::Key_F24);
+    QTest::newRow("keypad 5") << int(SDL_SCANCODE_KP_5)
+                              << QKeyCombination(Qt::KeypadModifier, Qt::Key_5);
+    QTest::newRow("keypad Enter") << int(SDL_SCANCODE_KP_ENTER)
+                                  << QKeyCombination(Qt::KeypadModifier, Qt::Key_Enter);
+    QTest::newRow("Menu key") << int(SDL_SCANCODE_APPLICATION) << QKeyCombination(Qt::Key_Menu);
+    QTest::newRow("no key of Qt's")
+        << int(SDL_SCANCODE_NONUSBACKSLASH) << QKeyCombination(Qt::Key_unknown);
+}
+
+void KeyNamesTest::qtKeysOfScancodes() {
+    QFETCH(int, scancode);
+    QFETCH(QKeyCombination, key);
+    QCOMPARE(qtKeyOfScancode(scancode), key);
 }
 
 QTEST_MAIN(KeyNamesTest)

@@ -13,6 +13,10 @@ inline const QString conflictStyle = QStringLiteral("color: #d64545; font-weight
 inline const QString duplicateWarning =
     QStringLiteral("%1 is used by more than one control. The game takes the first one it reads, "
                    "so the others will not work.");
+// The same for more than one key.
+inline const QString duplicatesWarning =
+    QStringLiteral("%1 are each used by more than one control. The game takes the first binding "
+                   "of a key it reads, so the others will not work.");
 
 // The capture button of the keyboard binding `key`, or null.
 KeyCaptureButton* captureButtonFor(QWidget* page, const QString& key);

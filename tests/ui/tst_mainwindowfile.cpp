@@ -510,7 +510,7 @@ void MainWindowFileTest::closingWithUnsavedChangesAsks_data() {
     const QByteArray saved = "[display]\nmsaa = 2\n";
     const QByteArray elsewhere = "[display]\nmsaa = 8\n";
     QTest::newRow("Save") << QStringList{"Save"} << false << true << saved;
-    QTest::newRow("Discard") << QStringList{"Discard"} << false << true << before;
+    QTest::newRow("Don't Save") << QStringList{"Don't Save"} << false << true << before;
     QTest::newRow("Cancel") << QStringList{"Cancel"} << false << false << before;
     QTest::newRow("Escape") << QStringList{"<Escape>"} << false << false << before;
     QTest::newRow("Save, changed elsewhere, Overwrite")

@@ -1,5 +1,6 @@
 #include "ui/controls/FrameRateControl.h"
 
+#include "ui/form/DecimalSpinBox.h"
 #include "ui/form/RowWidgets.h"
 #include "ui/form/ValueText.h"
 
@@ -15,7 +16,7 @@ constexpr double initialFrameRate = 60;
 } // namespace
 
 FrameRateControl::FrameRateControl()
-    : useDisplayRate(new QCheckBox(tr("Follow my display"))), spin(new QDoubleSpinBox) {
+    : useDisplayRate(new QCheckBox(tr("Follow my display"))), spin(new DecimalSpinBox) {
     spin->setRange(0, maximumFrameRate);
     spin->setDecimals(frameRateDecimals);
     spin->setSingleStep(1);

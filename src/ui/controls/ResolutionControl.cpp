@@ -1,6 +1,7 @@
 #include "ui/controls/ResolutionControl.h"
 
 #include "paths/AppPaths.h"
+#include "ui/form/DecimalSpinBox.h"
 #include "ui/form/RowWidgets.h"
 #include "ui/form/ValueText.h"
 
@@ -60,7 +61,7 @@ int presetIndexFor(const QComboBox* combo, double scale) {
 } // namespace
 
 ResolutionControl::ResolutionControl()
-    : combo(new QComboBox), spin(new QDoubleSpinBox), scaleNote(makeNote(QString())) {
+    : combo(new QComboBox), spin(new DecimalSpinBox), scaleNote(makeNote(QString())) {
     scaleNote->setObjectName(QStringLiteral("scaleNote"));
     combo->addItem(AppPaths::isSteamDeck() ? tr("Automatic (Steam Deck, 1280×800)")
                                            : tr("Automatic (follows the window)"),

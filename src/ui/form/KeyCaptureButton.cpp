@@ -1,6 +1,8 @@
 #include "ui/form/KeyCaptureButton.h"
 
+#include "input/KeyLabels.h"
 #include "input/KeyNames.h"
+#include "input/KeyboardLayout.h"
 #include "ui/form/RowWidgets.h"
 
 #include <QGuiApplication>
@@ -26,9 +28,10 @@ QString nameOfKey(const QKeyEvent* event) {
     return scancodeNameForKeyEvent(*event, QGuiApplication::platformName());
 }
 
-// What the current layout prints on the key, as far as the press tells: the character it
+// What the current layout prints on the key, as far as the press tells, for platforms whose
+// keymap the program cannot read: the character it
 // types, in capitals, or for a press that types none (Ctrl held) the character of its key.
-QString keyLabel(const QKeyEvent* event) {
+QString pressedLabel(const QKeyEvent* event) {
     const QString text = event->text();
     if (text.size() == 1 && text.front().isPrint() && !text.front().isSpace())
         return text.toUpper();
@@ -59,6 +62,8 @@ KeyCaptureButton::KeyCaptureButton(QWidget* parent) : QPushButton(parent) {
     setFocusPolicy(Qt::StrongFocus);
     setMinimumWidth(minimumButtonWidth);
     connect(this, &QPushButton::clicked, this, &KeyCaptureButton::beginCapture);
+    connect(&KeyboardLayout::instance(), &KeyboardLayout::changed, this,
+            &KeyCaptureButton::refreshLook);
     refreshLook();
 }
 
@@ -66,7 +71,7 @@ void KeyCaptureButton::setBinding(const QString& name) {
     if (name == boundName)
         return;
     boundName = name;
-    labelNote.clear();
+    capturedLabel.clear();
     refreshLook();
 }
 
@@ -96,8 +101,10 @@ void KeyCaptureButton::endCapture() {
 }
 
 bool KeyCaptureButton::event(QEvent* event) {
+    if (event->type() == QEvent::KeyboardLayoutChange)
+        refreshLook();
     if (!capturing) {
-        if (event->type() == QEvent::ToolTip && !labelNote.isEmpty()) {
+        if (event->type() == QEvent::ToolTip && !fileNote().isEmpty()) {
             showToolTip(static_cast<QHelpEvent*>(event));
             return true;
         }
@@ -138,10 +145,10 @@ void KeyCaptureButton::captureKeyPress(const QKeyEvent* event) {
     pendingModifier.clear();
     if (name.isEmpty()) {
         QToolTip::showText(mapToGlobal(QPoint(0, height())),
-                           tr("No SDL scancode for that key. Try another."), this);
+                           tr("The game cannot use that key. Try another."), this);
         return;
     }
-    finishCapture(name, keyLabel(event));
+    finishCapture(name, pressedLabel(event));
 }
 
 // A modifier released with no other key pressed since it went down is the key meant.
@@ -153,22 +160,35 @@ void KeyCaptureButton::captureKeyRelease(const QKeyEvent* event) {
 }
 
 void KeyCaptureButton::finishCapture(const QString& name, const QString& label) {
-    endCapture();
-    labelNote = label.isEmpty() || nameShowsLabel(name, label)
-                    ? QString()
-                    : tr("%1: the key labelled %2 on this keyboard").arg(name, label);
-    if (name == boundName)
-        return;
+    capturedLabel = label.isEmpty() || nameShowsLabel(name, label) ? QString() : label;
+    const bool changed = name != boundName;
     boundName = name;
-    refreshLook();
-    emit bindingChanged(name);
+    endCapture();
+    if (changed)
+        emit bindingChanged(name);
 }
 
-// The page's own tip, with what the captured key is called on this keyboard below it.
+// The layout's label where its keymap can be read; otherwise what the press told of the key
+// captured last, and SDL's name for a binding from the file.
+QString KeyCaptureButton::shownLabel() const {
+    if (!capturedLabel.isEmpty() && !KeyboardLayout::instance().hasKeymap())
+        return capturedLabel;
+    return keyLabel(boundName);
+}
+
+// What the file holds, where the button shows something else.
+QString KeyCaptureButton::fileNote() const {
+    if (boundName.isEmpty() || shownLabel() == boundName)
+        return {};
+    return tr("Stored in the file as %1.").arg(boundName);
+}
+
+// The page's own tip, with what the file holds below it.
 void KeyCaptureButton::showToolTip(const QHelpEvent* event) {
     const QString tip = toolTip();
-    QToolTip::showText(event->globalPos(),
-                       tip.isEmpty() ? labelNote : tip + QLatin1Char('\n') + labelNote, this);
+    const QString note = fileNote();
+    QToolTip::showText(event->globalPos(), tip.isEmpty() ? note : tip + QLatin1Char('\n') + note,
+                       this);
 }
 
 // Clicking elsewhere or switching windows cancels the capture without a change.
@@ -183,11 +203,11 @@ void KeyCaptureButton::refreshLook() {
         setStyleSheet(capturingStyle);
         return;
     }
-    setText(boundName.isEmpty() ? tr("(unbound)") : boundName);
+    setText(boundName.isEmpty() ? tr("(unbound)") : shownLabel());
     if (conflict)
         setStyleSheet(conflictStyle());
-    else if (!boundName.isEmpty() && !isKnownScancodeName(boundName))
-        // A name typed into the file by hand; the game may still take it, so it is only marked.
+    else if (!boundName.isEmpty() && scancodeNameSpelling(boundName).isEmpty())
+        // A name typed into the file by hand that SDL reads no key from; it is kept, and marked.
         setStyleSheet(unknownNameStyle());
     else
         setStyleSheet(QString());

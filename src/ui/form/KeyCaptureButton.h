@@ -4,9 +4,10 @@
 
 class QHelpEvent;
 
-// The control of one keyboard binding: shows the bound SDL scancode name; a click arms it and
-// the next key press with a name becomes the binding. The name is the key's position, so where
-// the layout prints another character on the key the tool tip tells which. Escape cancels; a
+// The control of one keyboard binding: holds the bound SDL scancode name and shows the key as
+// the player's layout labels it; a click arms it and the next key press with a name becomes the
+// binding. Where the label is not the name, the tool tip tells what the file holds, and the
+// label follows the player's switches of layout. Escape cancels; a
 // modifier binds itself when it is released with no other key pressed meanwhile, and is passed
 // over when another key follows; losing the focus gives up. A binding shared with another
 // control is drawn red and bold, a name the editor does not know amber.
@@ -37,13 +38,15 @@ private:
     void captureKeyPress(const QKeyEvent* event);
     void captureKeyRelease(const QKeyEvent* event);
     void finishCapture(const QString& name, const QString& label);
+    QString shownLabel() const;
+    QString fileNote() const;
     void showToolTip(const QHelpEvent* event);
     void refreshLook();
 
     QString boundName;
-    // Set when the captured key's label differs from its name ("Z: the key labelled Y ...");
-    // shown below the tool tip until the binding changes otherwise.
-    QString labelNote;
+    // What the press of the captured key typed, when that differs from its name; the label
+    // where the keymap cannot be read, until the binding changes otherwise.
+    QString capturedLabel;
     // The name of a modifier pressed during the capture with no other key after it.
     QString pendingModifier;
     bool capturing = false;

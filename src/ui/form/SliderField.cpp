@@ -12,7 +12,9 @@ namespace {
 constexpr int sliderMinimumWidth = 180;
 constexpr int sliderMaximumWidth = 240;
 // The widest text a slider's value label is sized for besides its own extremes.
-const QString widthReference = QStringLiteral("100%");
+QString widthReference() {
+    return displayPercent(100);
+}
 
 int sliderPosition(double value, int scale) {
     return int(scale * value + 0.5);
@@ -29,7 +31,7 @@ int sliderPositionWithin(const QSlider* slider, double value, int scale) {
 
 SliderField::SliderField(const SliderRange& range, const QString& defaultValue)
     : slider(new QSlider(Qt::Horizontal)), valueLabel(new QLabel), scale(range.scale),
-      suffix(QString::fromLatin1(range.suffix)) {
+      percent(range.percent) {
     slider->setRange(sliderPosition(range.minimum, scale), sliderPosition(range.maximum, scale));
     slider->setMinimumWidth(sliderMinimumWidth);
     slider->setMaximumWidth(sliderMaximumWidth);
@@ -40,7 +42,7 @@ SliderField::SliderField(const SliderRange& range, const QString& defaultValue)
     const QFontMetrics metrics = valueLabel->fontMetrics();
     valueLabel->setFixedWidth(std::max({metrics.horizontalAdvance(positionText(slider->maximum())),
                                         metrics.horizontalAdvance(positionText(slider->minimum())),
-                                        metrics.horizontalAdvance(widthReference)}));
+                                        metrics.horizontalAdvance(widthReference())}));
     connect(slider, &QSlider::valueChanged, this, [this](int position) {
         valueLabel->setText(positionText(position));
         emit valueChanged();
@@ -63,5 +65,6 @@ QString SliderField::numberText(int position) const {
 }
 
 QString SliderField::positionText(int position) const {
-    return numberText(position) + suffix;
+    const double shown = double(position) / scale;
+    return percent ? displayPercent(shown) : displayDecimal2(shown);
 }

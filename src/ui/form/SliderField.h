@@ -6,12 +6,12 @@ class QLabel;
 class QSlider;
 
 // A setting's range in its own units, and how the slider steps through it: `scale` positions
-// per unit (100 shows hundredths), the value followed by `suffix`.
+// per unit (100 shows hundredths); a `percent` value is shown as a percentage.
 struct SliderRange {
     double minimum;
     double maximum;
     int scale;
-    const char* suffix;
+    bool percent;
 };
 
 // A slider with its value beside it.
@@ -26,12 +26,12 @@ public:
     void setValue(const QString& text) override;
 
 private:
-    // The number alone, as the file holds it, and with its unit, as the label shows it.
+    // The number as the file holds it, and as the label shows it in the interface language.
     QString numberText(int position) const;
     QString positionText(int position) const;
 
     QSlider* slider;
     QLabel* valueLabel;
     int scale;
-    QString suffix;
+    bool percent;
 };

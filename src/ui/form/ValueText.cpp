@@ -1,5 +1,7 @@
 #include "ui/form/ValueText.h"
 
+#include <QCoreApplication>
+#include <QLocale>
 #include <QStringList>
 #include <cmath>
 
@@ -9,12 +11,20 @@ bool isOneOf(const QString& text, const QStringList& words) {
     return words.contains(text.trimmed().toLower());
 }
 
-QString withoutTrailingZeros(QString text) {
-    while (text.contains(QLatin1Char('.')) && text.endsWith(QLatin1Char('0')))
+QString withoutTrailingZeros(QString text, const QString& point = QStringLiteral(".")) {
+    while (text.contains(point) && text.endsWith(QLatin1Char('0')))
         text.chop(1);
-    if (text.endsWith(QLatin1Char('.')))
-        text.chop(1);
+    if (text.endsWith(point))
+        text.chop(point.size());
     return text;
+}
+
+// The interface language's numbers, without the separators of thousands, which no value
+// shown needs and which would read as a decimal point in German.
+QLocale displayLocale() {
+    QLocale locale;
+    locale.setNumberOptions(QLocale::OmitGroupSeparator);
+    return locale;
 }
 
 } // namespace
@@ -49,4 +59,14 @@ QString formatDecimal2(double value) {
 
 QString formatDecimal3(double value) {
     return withoutTrailingZeros(QString::number(value, 'f', 3));
+}
+
+QString displayDecimal2(double value) {
+    const QLocale locale = displayLocale();
+    return withoutTrailingZeros(locale.toString(value, 'f', 2), locale.decimalPoint());
+}
+
+QString displayPercent(double value) {
+    return QCoreApplication::translate("ValueText", "%1%", "a percentage, such as 100%")
+        .arg(displayDecimal2(value));
 }

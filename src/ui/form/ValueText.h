@@ -19,3 +19,9 @@ std::optional<double> parseNumber(const QString& text);
 // A number with at most two (three) decimals and no trailing zeros: 0.5, 60, 1.607.
 QString formatDecimal2(double value);
 QString formatDecimal3(double value);
+
+// The same numbers as the player reads them, in the interface language's locale (the default
+// locale): 0,24 in German. The file keeps the forms above.
+QString displayDecimal2(double value);
+// A percentage as the interface language writes it: 100% in English, 100 % in German.
+QString displayPercent(double value);

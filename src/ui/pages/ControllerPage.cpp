@@ -37,9 +37,9 @@ const GroupPlace freeCell{QString(), 1, 1};
 
 // The stick and trigger settings are fractions of full travel shown in hundredths, and the
 // rumble strength a whole percentage.
-constexpr SliderRange deadzoneRange{0, 0.9, 100, ""};
-constexpr SliderRange triggerRange{0.1, 0.95, 100, ""};
-constexpr SliderRange rumbleStrengthRange{0, 100, 1, "%"};
+constexpr SliderRange deadzoneRange{0, 0.9, 100, false};
+constexpr SliderRange triggerRange{0.1, 0.95, 100, false};
+constexpr SliderRange rumbleStrengthRange{0, 100, 1, true};
 
 const QString padSettingPrefix = QStringLiteral("pad_");
 
@@ -53,9 +53,10 @@ Setting controllerPageNote() {
         "ControllerPage", "Choose which button on your controller each GameCube button should come "
                           "from.");
     note.doc = QCoreApplication::translate(
-        "ControllerPage", "The names are SDL's, and they are positions on SDL's idea of a\n"
-                          "controller rather than whatever your own controller prints on itself:\n"
-                          "`a` is the bottom face button on every pad, wherever its label sits.\n\n"
+        "ControllerPage", "The drop-downs name the buttons as your controller prints them when\n"
+                          "SDL knows its make, and by their places otherwise. The file stores\n"
+                          "SDL's names, which are places: `a` is the bottom face button on every\n"
+                          "pad, whatever is printed on it.\n\n"
                           "Press… beside a drop-down takes the button from your own controller:\n"
                           "click it, then press the button within five seconds, and SDL's name\n"
                           "for it is chosen. Escape or a click elsewhere cancels.\n\n"
@@ -97,6 +98,8 @@ ControllerPage::ControllerPage(PageHost& host)
     drawing->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
     drawing->setMinimumSize(drawing->minimumSizeHint());
     connect(&pads, &PadService::currentPadChanged, drawing, &PadDrawing::setPadState);
+    connect(&pads, &PadService::currentPadChanged, this,
+            [this](const PadState& pad) { labelButtonChoices(pad.family); });
     showBindingsInDrawing();
 
     addSection(tr("Sticks and triggers"));
@@ -109,18 +112,34 @@ ControllerPage::ControllerPage(PageHost& host)
     addStretch();
 }
 
-// SDL's names are its own words and stay untranslated; Press… beside the drop-down picks one
-// from the player's own controller.
+// Each item holds SDL's name, which the file keeps, and shows the button as the player's
+// controller prints it; Press… beside the drop-down picks one from the player's own controller.
 QComboBox* ControllerPage::makeButtonChoice(const Binding& binding) {
     auto* combo = new QComboBox;
     combo->setMinimumWidth(bindingMinimumWidth);
     combo->setMaximumWidth(bindingMaximumWidth);
     for (const QString& name : bindablePadControls())
-        combo->addItem(name, name);
+        combo->addItem(padButtonLabel(labelledFamily, name), name);
     selectChoiceValue(combo, binding.defaultValue);
     buttonChoices.insert(binding.key, combo);
     connect(combo, &QComboBox::currentIndexChanged, this, &ControllerPage::showBindingsInDrawing);
     return combo;
+}
+
+// The labels follow the controller in use: its make's where SDL knows it, the buttons' places
+// otherwise. A name from the file that the list does not hold keeps its own item.
+void ControllerPage::labelButtonChoices(PadFamily family) {
+    if (family == labelledFamily)
+        return;
+    labelledFamily = family;
+    const QStringList names = bindablePadControls();
+    for (QComboBox* combo : std::as_const(buttonChoices)) {
+        for (int index = 0; index < combo->count(); ++index) {
+            const QString name = combo->itemData(index).toString();
+            if (names.contains(name))
+                combo->setItemText(index, padButtonLabel(family, name));
+        }
+    }
 }
 
 // The drawing and the rumble test follow the controls, so loading a file and Reset Controller,

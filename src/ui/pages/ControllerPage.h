@@ -1,5 +1,6 @@
 #pragma once
 
+#include "input/PadButtonLabels.h"
 #include "ui/form/SettingsPage.h"
 
 #include <QCoreApplication>
@@ -33,6 +34,7 @@ private:
     QComboBox* makeButtonChoice(const Binding& binding);
     void addStickAndRumbleRows(SettingBinder& binder);
     void showBindingsInDrawing();
+    void labelButtonChoices(PadFamily family);
     void followVisibility();
     void reset();
 
@@ -41,5 +43,6 @@ private:
     PadPressWait* pressWait;
     PadRumble* rumble;
     PadDrawing* drawing;
-    QHash<QString, QComboBox*> buttonChoices; // by binding key
+    QHash<QString, QComboBox*> buttonChoices;      // by binding key
+    PadFamily labelledFamily = PadFamily::Generic; // whose labels the drop-downs show
 };

@@ -1,5 +1,8 @@
 #include "ui/pages/KeyboardPage.h"
 
+#include "input/KeyLabels.h"
+#include "input/KeyNames.h"
+#include "input/KeyboardLayout.h"
 #include "settings/Schema.h"
 #include "ui/form/BindingWidgets.h"
 #include "ui/form/KeyCaptureButton.h"
@@ -26,6 +29,18 @@ const QList<GroupPlace> keyboardGroups{
 // reset button sits at the cell's foot.
 const GroupPlace freeCell{QString(), 2, 1};
 
+// A direction means nothing without its stick or pad: "Control stick Up", not "Up". A button
+// is named by its own label.
+QString controlName(const Binding& binding) {
+    static const QStringList directions{QStringLiteral("Up"), QStringLiteral("Down"),
+                                        QStringLiteral("Left"), QStringLiteral("Right")};
+    if (!directions.contains(binding.label))
+        return directionLabel(binding.label);
+    return QCoreApplication::translate("KeyboardPage", "%1 %2",
+                                       "a stick or the D-pad, then a direction: Control stick Up")
+        .arg(groupTitle(binding.group), directionLabel(binding.label));
+}
+
 // What the page's help button explains. It ends with key_a's names in the file, the first
 // binding of the page, as an example of how a binding is written.
 Setting keyboardPageNote() {
@@ -39,9 +54,9 @@ Setting keyboardPageNote() {
                         "positions rather than letters: Z is the key left of X on every\n"
                         "keyboard, whatever your layout prints on it. The key you press is\n"
                         "stored by its position, so changing the keyboard layout does not move\n"
-                        "a binding. On a German or French keyboard a binding may therefore show\n"
-                        "another letter than the key you pressed; the button's tool tip then\n"
-                        "names the key as your layout labels it.\n\n"
+                        "a binding. Each button shows its key as your layout labels it, so a\n"
+                        "German keyboard shows Y where the file stores Z; the button's tool\n"
+                        "tip names what the file stores.\n\n"
                         "A modifier key such as Shift, Ctrl, Alt or AltGr binds itself when\n"
                         "pressed and released on its own. Keys SDL has no name for, such as\n"
                         "media keys and the extra key beside the left Shift on European\n"
@@ -73,6 +88,9 @@ KeyboardPage::KeyboardPage(PageHost& host) : host(host) {
     connect(resetButton, &QPushButton::clicked, this, &KeyboardPage::reset);
     addStretch();
     host.whenValuesShown(this, [this] { checkDuplicateBindings(); });
+    // The warning names keys by their labels, which follow the layout.
+    connect(&KeyboardLayout::instance(), &KeyboardLayout::changed, this,
+            &KeyboardPage::checkDuplicateBindings);
 }
 
 // A key is captured rather than picked from a list: the player presses it, and the button
@@ -83,7 +101,7 @@ KeyCaptureButton* KeyboardPage::makeCaptureButton(const Binding& binding) {
     button->setMinimumWidth(bindingMinimumWidth);
     button->setMaximumWidth(bindingMaximumWidth);
     button->setBinding(binding.defaultValue);
-    button->setToolTip(tr("Click, then press the key for %1.").arg(directionLabel(binding.label)));
+    button->setToolTip(tr("Click, then press the key for %1.").arg(controlName(binding)));
     captureButtons.append(button);
     connect(button, &KeyCaptureButton::bindingChanged, this, &KeyboardPage::checkDuplicateBindings);
     return button;
@@ -98,24 +116,38 @@ void KeyboardPage::reset() {
 }
 
 // The game takes the first binding of a key it reads, so a key used twice leaves the other
-// control dead. Marks are worked out afresh each time from what the buttons show; names are
-// compared exactly, and unbound controls never clash.
+// control dead. Marks are worked out afresh each time from what the buttons hold. SDL reads a
+// name whatever its case, so "Z" and "z" are one key; a name SDL reads no key from is compared
+// as written. Unbound controls never clash. The warning names each key by its label.
 void KeyboardPage::checkDuplicateBindings() {
+    const auto keyOf = [](const QString& name) {
+        const QString spelling = scancodeNameSpelling(name);
+        return spelling.isEmpty() ? name : spelling;
+    };
     QHash<QString, int> uses;
     for (const KeyCaptureButton* button : std::as_const(captureButtons))
-        ++uses[button->binding()];
+        ++uses[keyOf(button->binding())];
 
-    QStringList sharedNames;
+    QStringList sharedKeys;
+    QStringList sharedLabels;
     for (KeyCaptureButton* button : std::as_const(captureButtons)) {
-        const QString name = button->binding();
-        const bool shared = !name.isEmpty() && uses.value(name) > 1;
+        const QString key = keyOf(button->binding());
+        const bool shared = !key.isEmpty() && uses.value(key) > 1;
         button->setConflict(shared);
-        if (shared && !sharedNames.contains(name))
-            sharedNames.append(name);
+        if (shared && !sharedKeys.contains(key)) {
+            sharedKeys.append(key);
+            sharedLabels.append(keyLabel(button->binding()));
+        }
     }
-    conflictLabel->setText(sharedNames.isEmpty()
-                               ? QString()
-                               : tr("%1 is used by more than one control. The game takes the "
-                                    "first one it reads, so the others will not work.")
-                                     .arg(sharedNames.join(QStringLiteral(", "))));
+    const QString keys = sharedLabels.join(QStringLiteral(", "));
+    if (sharedLabels.isEmpty())
+        conflictLabel->setText(QString());
+    else if (sharedLabels.size() == 1)
+        conflictLabel->setText(tr("%1 is used by more than one control. The game takes the first "
+                                  "one it reads, so the others will not work.")
+                                   .arg(keys));
+    else
+        conflictLabel->setText(tr("%1 are each used by more than one control. The game takes the "
+                                  "first binding of a key it reads, so the others will not work.")
+                                   .arg(keys));
 }

@@ -13,7 +13,7 @@ const QString capturingText = QStringLiteral("press a key…");
 const QString capturingStyle = QStringLiteral("font-style: italic;");
 const QString conflictStyle = QStringLiteral("color: #d64545; font-weight: bold;");
 const QString unknownNameStyle = QStringLiteral("color: #c08a2e;");
-const QString noNameTip = QStringLiteral("No SDL scancode for that key. Try another.");
+const QString noNameTip = QStringLiteral("The game cannot use that key. Try another.");
 const QString pageTip = QStringLiteral("Click, then press the key for A.");
 
 // One key press as the keyboard reports it.
@@ -109,8 +109,10 @@ void KeyCaptureButtonTest::looks_data() {
                                                   << "";
     QTest::newRow("unknown name") << "Hyper_L"
                                   << "Hyper_L" << unknownNameStyle;
+    // SDL reads it as Q, so it is no unknown name but the Q key, and shows as SDL spells it.
     QTest::newRow("known name in lower case") << "q"
-                                              << "q" << unknownNameStyle;
+                                              << "Q"
+                                              << "";
     QTest::newRow("unbound") << ""
                              << "(unbound)"
                              << "";
@@ -230,40 +232,41 @@ void KeyCaptureButtonTest::keyWithoutNameKeepsCapturing() {
     QCOMPARE(scene.button->text(), capturingText);
 }
 
-// On this platform no key press carries a native code, so the Qt key stands for the key's
-// position and the text for what the layout prints on it.
+// On this platform no key press carries a native code and no keymap can be read, so the Qt key
+// stands for the key's position and the text for what the layout prints on it: the button shows
+// that, and its tip what the file holds.
 void KeyCaptureButtonTest::labelNote_data() {
     QTest::addColumn<KeyStroke>("stroke");
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("binding");
-    QTest::addColumn<QString>("note");
+    QTest::addColumn<QString>("shown");
 
     QTest::newRow("letter labelled otherwise") << KeyStroke{Qt::Key_Z, Qt::NoModifier} << "y"
                                                << "Z"
-                                               << "Z: the key labelled Y on this keyboard";
+                                               << "Y";
     QTest::newRow("digit labelled with a symbol") << KeyStroke{Qt::Key_1, Qt::NoModifier} << "&"
                                                   << "1"
-                                                  << "1: the key labelled & on this keyboard";
+                                                  << "&";
     QTest::newRow("label is the name") << KeyStroke{Qt::Key_Y, Qt::NoModifier} << "y"
                                        << "Y"
-                                       << "";
+                                       << "Y";
     QTest::newRow("keypad digit") << KeyStroke{Qt::Key_7, Qt::KeypadModifier} << "7"
                                   << "Keypad 7"
-                                  << "";
+                                  << "Keypad 7";
     QTest::newRow("keypad key typing nothing") << KeyStroke{Qt::Key_End, Qt::KeypadModifier} << ""
                                                << "Keypad 1"
-                                               << "";
+                                               << "Keypad 1";
     // With Ctrl held the key types a control character; its Qt key is the label.
     QTest::newRow("Ctrl held") << KeyStroke{Qt::Key_Q, Qt::ControlModifier} << "\x11"
                                << "Q"
-                               << "";
+                               << "Q";
 }
 
 void KeyCaptureButtonTest::labelNote() {
     QFETCH(KeyStroke, stroke);
     QFETCH(QString, text);
     QFETCH(QString, binding);
-    QFETCH(QString, note);
+    QFETCH(QString, shown);
 
     Scene scene;
     scene.button->setToolTip(pageTip);
@@ -271,24 +274,32 @@ void KeyCaptureButtonTest::labelNote() {
     QTest::mouseClick(scene.button, Qt::LeftButton);
     typeKey(scene.button, stroke, text);
     QCOMPARE(scene.button->binding(), binding);
+    QCOMPARE(scene.button->text(), shown);
     QCOMPARE(scene.button->toolTip(), pageTip);
-    QCOMPARE(shownToolTip(scene.button), note.isEmpty() ? pageTip : pageTip + "\n" + note);
+    QCOMPARE(shownToolTip(scene.button),
+             shown == binding ? pageTip : pageTip + "\nStored in the file as " + binding + ".");
 }
 
 void KeyCaptureButtonTest::newBindingDropsTheLabelNote() {
-    const QString note = QStringLiteral("Z: the key labelled Y on this keyboard");
+    const QString note = QStringLiteral("Stored in the file as Z.");
     Scene scene;
     QVERIFY(scene.show());
     QTest::mouseClick(scene.button, Qt::LeftButton);
     typeKey(scene.button, {Qt::Key_Z, Qt::NoModifier}, QStringLiteral("y"));
     // Without a tip of the page's the note stands alone.
     QCOMPARE(shownToolTip(scene.button), note);
+    QCOMPARE(scene.button->text(), QStringLiteral("Y"));
 
     // Loading the same binding again leaves it true; another binding makes it wrong.
     scene.button->setBinding(QStringLiteral("Z"));
     QCOMPARE(shownToolTip(scene.button), note);
     scene.button->setBinding(QStringLiteral("Q"));
     QCOMPARE(shownToolTip(scene.button), QString());
+    QCOMPARE(scene.button->text(), QStringLiteral("Q"));
+    // A name in another spelling shows as SDL spells it, and the tip tells what the file holds.
+    scene.button->setBinding(QStringLiteral("q"));
+    QCOMPARE(scene.button->text(), QStringLiteral("Q"));
+    QCOMPARE(shownToolTip(scene.button), QStringLiteral("Stored in the file as q."));
 }
 
 void KeyCaptureButtonTest::capturedKeyReplacesAConflictLook() {

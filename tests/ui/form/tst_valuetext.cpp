@@ -13,6 +13,8 @@ private slots:
     void numbers_data();
     void numbers();
     void openGlBackends();
+    void shownNumbers_data();
+    void shownNumbers();
 };
 
 void ValueTextTest::switchWords_data() {
@@ -107,6 +109,40 @@ void ValueTextTest::openGlBackends() {
     QVERIFY(!isOpenGlBackend(QStringLiteral("OpenGL")));
     QVERIFY(!isOpenGlBackend(QStringLiteral("vulkan")));
     QVERIFY(!isOpenGlBackend(QString()));
+}
+
+// What the player reads follows the interface language's locale; with no catalogue installed
+// the percentage keeps the source text's form.
+void ValueTextTest::shownNumbers_data() {
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<double>("value");
+    QTest::addColumn<QString>("decimal");
+    QTest::addColumn<QString>("percent");
+
+    QTest::newRow("English") << "en" << 0.24 << "0.24"
+                             << "0.24%";
+    QTest::newRow("German") << "de" << 0.24 << "0,24"
+                            << "0,24%";
+    QTest::newRow("French whole") << "fr" << 100.0 << "100"
+                                  << "100%";
+    QTest::newRow("Spanish tenths") << "es" << 0.5 << "0,5"
+                                    << "0,5%";
+    QTest::newRow("German thousands, no separator") << "de" << 1234.5 << "1234,5"
+                                                    << "1234,5%";
+}
+
+void ValueTextTest::shownNumbers() {
+    QFETCH(QString, locale);
+    QFETCH(double, value);
+    QFETCH(QString, decimal);
+    QFETCH(QString, percent);
+
+    QLocale::setDefault(QLocale(locale));
+    QCOMPARE(displayDecimal2(value), decimal);
+    QCOMPARE(displayPercent(value), percent);
+    // The file's form never follows the locale.
+    QCOMPARE(formatDecimal2(value), decimal.replace(QLatin1Char(','), QLatin1Char('.')));
+    QLocale::setDefault(QLocale::c());
 }
 
 QTEST_APPLESS_MAIN(ValueTextTest)

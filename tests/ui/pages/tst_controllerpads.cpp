@@ -100,6 +100,8 @@ struct PadPage {
 
 } // namespace
 
+Q_DECLARE_METATYPE(VirtualPad::Make)
+
 // The Controller page with the player's controllers, stood in for by SDL's virtual ones.
 // Controllers of the test machine may be connected too: checks that depend on there being
 // none skip when there are.
@@ -119,6 +121,8 @@ private slots:
     void nothingPolledWhileOffScreen_data();
     void nothingPolledWhileOffScreen();
     void mappingFileOfTheUserFolder();
+    void dropDownsNameTheButtonsOfThePadInUse_data();
+    void dropDownsNameTheButtonsOfThePadInUse();
 };
 
 // The first frame never waits for SDL: it starts when the page is first on screen.
@@ -406,6 +410,51 @@ void ControllerPadsTest::mappingFileOfTheUserFolder() {
             padStatus(pads.page)->text().contains(QStringLiteral("Pad Mapped In The User Folder")));
     }
     SDL_QuitSubSystem(SDL_INIT_JOYSTICK);
+}
+
+void ControllerPadsTest::dropDownsNameTheButtonsOfThePadInUse_data() {
+    QTest::addColumn<VirtualPad::Make>("make");
+    QTest::addColumn<QStringList>("shown");
+
+    // A, Z, L and the D-pad's Up, bound by default to SDL's a, rightshoulder, lefttrigger, dpup.
+    QTest::newRow("Xbox One") << VirtualPad::Make{0x045e, 0x02ea}
+                              << QStringList{"A", "RB", "LT", "D-pad up"};
+    QTest::newRow("PlayStation 4")
+        << VirtualPad::Make{0x054c, 0x09cc} << QStringList{"Cross", "R1", "L2", "D-pad up"};
+    // Nintendo prints B on the bottom face button.
+    QTest::newRow("Switch Pro") << VirtualPad::Make{0x057e, 0x2009}
+                                << QStringList{"B", "R", "ZL", "D-pad up"};
+}
+
+// SDL tells the make of the controller in use; the drop-downs then name its buttons as it prints
+// them, and by their places again once it is gone. The file keeps SDL's names throughout.
+void ControllerPadsTest::dropDownsNameTheButtonsOfThePadInUse() {
+    QFETCH(VirtualPad::Make, make);
+    QFETCH(QStringList, shown);
+
+    PadPage pads;
+    QVERIFY(pads.show());
+    if (!pads.service->padNames().isEmpty())
+        QSKIP("A real controller is connected to this machine; it may be the one in use.");
+    const QStringList keys{"pad_a", "pad_z", "pad_l", "pad_dpad_up"};
+    const auto shownNow = [&pads, &keys] {
+        QStringList texts;
+        for (const QString& key : keys)
+            texts.append(pads.page->findChild<QComboBox*>(key)->currentText());
+        return texts;
+    };
+    const QStringList generic{"A (bottom)", "Right shoulder", "Left trigger", "D-pad up"};
+    QCOMPARE(shownNow(), generic);
+
+    auto pad =
+        std::make_unique<VirtualPad>("Labelled Pad", true, VirtualPad::Kind::GameController, make);
+    QVERIFY(pads.knows(*pad));
+    QTRY_COMPARE(shownNow(), shown);
+    QCOMPARE(pads.scene.window.session().value(QStringLiteral("pad_a")), QStringLiteral("a"));
+    QCOMPARE(pads.scene.window.windowTitle(), savedTitle);
+
+    pad.reset();
+    QTRY_COMPARE(shownNow(), generic);
 }
 
 QTEST_MAIN(ControllerPadsTest)

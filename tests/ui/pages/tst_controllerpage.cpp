@@ -1,3 +1,4 @@
+#include "input/PadButtonLabels.h"
 #include "settings/Schema.h"
 #include "ui/WindowScene.h"
 
@@ -77,9 +78,18 @@ void ControllerPageTest::defaultsInEveryDropDown() {
         QComboBox* combo = dropDownFor(page, binding);
         QVERIFY2(combo, qPrintable(binding.key));
         QCOMPARE(itemValues(combo), controllerNames);
-        QCOMPARE(combo->currentText(), binding.defaultValue);
+        QCOMPARE(combo->currentData().toString(), binding.defaultValue);
+        QCOMPARE(combo->currentText(), padButtonLabel(PadFamily::Generic, binding.defaultValue));
         QCOMPARE(combo->toolTip(), QString());
     }
+    // With no controller of a known make, the buttons are named by their places.
+    const auto shownFor = [page](const char* key) {
+        return page->findChild<QComboBox*>(QLatin1String(key))->currentText();
+    };
+    QCOMPARE(shownFor("pad_a"), QStringLiteral("A (bottom)"));
+    QCOMPARE(shownFor("pad_z"), QStringLiteral("Right shoulder"));
+    QCOMPARE(shownFor("pad_l"), QStringLiteral("Left trigger"));
+    QCOMPARE(shownFor("pad_dpad_up"), QStringLiteral("D-pad up"));
     QCOMPARE(scene.window.session().value(QStringLiteral("pad_z")),
              QStringLiteral("rightshoulder"));
     QCOMPARE(scene.window.session().value(QStringLiteral("pad_l")), QStringLiteral("lefttrigger"));

@@ -25,6 +25,7 @@ private slots:
     void clashesMarkedRightAfterLoading();
     void capturedKeyMarksAndClears();
     void resetToDefaultsClearsTheMarks();
+    void nameInAnotherCaseKeptUntilChanged();
 };
 
 void DuplicateBindingsTest::initTestCase() {
@@ -47,7 +48,11 @@ void DuplicateBindingsTest::clashesMarkedRightAfterLoading_data() {
         << QStringList{"key_a", "key_z", "key_cstick_right"} << "Space";
     QTest::newRow("an unknown name used twice") << QByteArray("key_a = Hyper_L\nkey_y = Hyper_L\n")
                                                 << QStringList{"key_a", "key_y"} << "Hyper_L";
-    QTest::newRow("names differing in case") << QByteArray("key_a = q\n") << QStringList{} << "";
+    // SDL reads a name whatever its case, so q is key_l's Q, and the key is named as SDL spells it.
+    QTest::newRow("names differing in case")
+        << QByteArray("key_a = q\n") << QStringList{"key_a", "key_l"} << "Q";
+    QTest::newRow("a name in small letters on its own")
+        << QByteArray("key_a = left shift\n") << QStringList{} << "";
     QTest::newRow("several unbound controls")
         << QByteArray("key_a =\nkey_b =\nkey_x = \n") << QStringList{} << "";
     QTest::newRow("a clash only in switched-off lines")
@@ -66,8 +71,10 @@ void DuplicateBindingsTest::clashesMarkedRightAfterLoading() {
     QVERIFY(page);
 
     QCOMPARE(markedKeys(page), marked);
+    const QString warning =
+        sharedNames.contains(QLatin1Char(',')) ? duplicatesWarning : duplicateWarning;
     QCOMPARE(duplicateWarningLabel(page)->text(),
-             sharedNames.isEmpty() ? QString() : duplicateWarning.arg(sharedNames));
+             sharedNames.isEmpty() ? QString() : warning.arg(sharedNames));
     QCOMPARE(scene.window.windowTitle(), QStringLiteral("Pelltide Settings"));
 }
 
@@ -106,6 +113,25 @@ void DuplicateBindingsTest::resetToDefaultsClearsTheMarks() {
                       Qt::LeftButton);
     QCOMPARE(markedKeys(page), QStringList());
     QCOMPARE(duplicateWarningLabel(page)->text(), QString());
+}
+
+// A name in another case shows as its key, and the file keeps it as written until the player
+// binds another key.
+void DuplicateBindingsTest::nameInAnotherCaseKeptUntilChanged() {
+    WindowScene scene;
+    QVERIFY(scene.isValid());
+    scene.load(inputSection("key_a = z\n"));
+    QWidget* page = scene.showControlsPage(QStringLiteral("keyboardPage"));
+    QVERIFY(page);
+    KeyCaptureButton* buttonA = captureButtonFor(page, QStringLiteral("key_a"));
+    QCOMPARE(buttonA->text(), QStringLiteral("Z"));
+    QCOMPARE(buttonA->styleSheet(), QStringLiteral("color: #d64545; font-weight: bold;"));
+    QCOMPARE(scene.window.session().value(QStringLiteral("key_a")), QStringLiteral("z"));
+
+    QTest::mouseClick(buttonA, Qt::LeftButton);
+    QTest::keyClick(buttonA, Qt::Key_M);
+    QCOMPARE(scene.window.session().value(QStringLiteral("key_a")), QStringLiteral("M"));
+    QCOMPARE(markedKeys(page), QStringList());
 }
 
 QTEST_MAIN(DuplicateBindingsTest)

@@ -368,7 +368,7 @@ void GameTabTest::discRefusalInThePlayersLanguage() {
     const DiscError error = inspectDiscImage(image).error;
     const QString english = discErrorText(error);
     QVERIFY(english.startsWith(
-        QStringLiteral("That is a .rvz disc image, which this port cannot read.\n")));
+        QStringLiteral("That is a .rvz disc image, a compressed kind the game cannot read.\n")));
 
     QTranslator german;
     QVERIFY(german.load(QStringLiteral(":/i18n/pelltide-settings_de.qm")));
@@ -384,7 +384,8 @@ void GameTabTest::discRefusalInThePlayersLanguage() {
     const QString translated = translatedDiscErrorText(error);
     QCoreApplication::removeTranslator(&german);
     QVERIFY2(shown.startsWith(QStringLiteral(
-                 "✗ Das ist ein .rvz-Disc-Image, das dieser Port nicht lesen kann.\n")),
+                 "✗ Das ist ein .rvz-Disc-Image, ein komprimiertes Format, das das Spiel nicht "
+                 "lesen kann.\n")),
              qPrintable(shown));
     QCOMPARE(shown, QStringLiteral("✗ ") + translated);
 

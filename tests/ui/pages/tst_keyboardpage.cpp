@@ -71,8 +71,12 @@ void KeyboardPageTest::defaultsShowWithoutMarks() {
         QVERIFY2(button, qPrintable(binding.key));
         QCOMPARE(button->text(), binding.defaultValue);
         QCOMPARE(button->styleSheet(), QString());
+        // A direction is named with its stick or pad.
+        const bool direction = binding.group != QLatin1String("Face buttons") &&
+                               binding.group != QLatin1String("Shoulders and Start");
+        const QString control = direction ? binding.group + ' ' + binding.label : binding.label;
         QCOMPARE(button->toolTip(),
-                 QStringLiteral("Click, then press the key for %1.").arg(binding.label));
+                 QStringLiteral("Click, then press the key for %1.").arg(control));
     }
     QCOMPARE(scene.window.session().value(QStringLiteral("keyboard")), QStringLiteral("1"));
     QVERIFY(duplicateWarningLabel(page));
@@ -141,7 +145,8 @@ void KeyboardPageTest::buttonsDescribedInTheInterfaceLanguage() {
     auto* stickUp = namedWidget<KeyCaptureButton>(page, QStringLiteral("Hoch (Steuerstick)"));
     QVERIFY(stickUp);
     QCOMPARE(stickUp->binding(), QStringLiteral("W"));
-    QCOMPARE(stickUp->toolTip(), QStringLiteral("Klicken, dann die Taste für Hoch drücken."));
+    QCOMPARE(stickUp->toolTip(),
+             QStringLiteral("Klicken, dann die Taste für Steuerstick Hoch drücken."));
 
     QSet<QString> names;
     for (const KeyCaptureButton* button : page->findChildren<KeyCaptureButton*>())

@@ -1022,6 +1022,57 @@ La section « Avancé » n&apos;est pas modifiée : ce n&apos;est pas à cett
     </message>
 </context>
 <context>
+    <name>PadHints</name>
+    <message>
+        <source>Press a key on the keyboard</source>
+        <translation>Appuyez sur une touche du clavier</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Set key</source>
+        <translation>Choisir la touche</translation>
+    </message>
+    <message>
+        <source>Toggle</source>
+        <translation>Cocher/décocher</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Ouvrir</translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <translation>Modifier</translation>
+    </message>
+    <message>
+        <source>Press</source>
+        <translation>Appuyer</translation>
+    </message>
+    <message>
+        <source>Choose</source>
+        <translation>Choisir</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Aide</translation>
+    </message>
+    <message>
+        <source>Tabs</source>
+        <translation>Onglets</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Enregistrer</translation>
+    </message>
+</context>
+<context>
     <name>PadStatusLabel</name>
     <message>
         <source>No controller connected.</source>

@@ -33,6 +33,7 @@ bool displayAvailable() {
 int runWindow(const QString& iniPath) {
     MainWindow window;
     window.restoreWindowGeometry();
+    window.enablePadNavigation();
     window.loadFile(iniPath);
     window.show();
     return QApplication::exec();

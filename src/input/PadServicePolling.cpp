@@ -147,6 +147,7 @@ void PadService::syncConnectedPads() {
         pad.controller = controller;
         pad.state.id = SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(controller));
         pad.state.name = controllerName(controller);
+        pad.state.family = padFamilyForControllerType(SDL_GameControllerGetType(controller));
         pad.state.canRumble = SDL_GameControllerHasRumble(controller);
         openPads.push_back(pad);
     }

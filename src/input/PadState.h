@@ -1,5 +1,7 @@
 #pragma once
 
+#include "input/PadButtonLabels.h"
+
 #include <QLatin1String>
 #include <QPointF>
 #include <QSet>
@@ -21,6 +23,7 @@ QStringList bindablePadControls();
 struct PadState {
     int id = -1; // SDL's instance id of the controller
     QString name;
+    PadFamily family = PadFamily::Generic; // whose labels are printed on its buttons
     bool canRumble = false;
     QSet<QString> heldButtons; // SDL names of the buttons held down: "a", "dpup", …
     // Each axis from -1 to 1, y growing downwards as SDL reports it.

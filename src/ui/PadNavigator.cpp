@@ -110,7 +110,12 @@ void PadNavigator::start() {
     qApp->installEventFilter(this);
     connect(qApp, &QGuiApplication::applicationStateChanged, this,
             &PadNavigator::followApplicationState);
-    connect(&pads, &PadService::currentPadChanged, this, &PadNavigator::onPadState);
+    // Handled from the event loop, not inside the poll: a dialog a press opens runs its own
+    // loop, and the poll's timer cannot fire again until the poll that opened it returns.
+    connect(&pads, &PadService::currentPadChanged, this, [this](const PadState& pad) {
+        QMetaObject::invokeMethod(
+            this, [this, pad] { onPadState(pad); }, Qt::QueuedConnection);
+    });
     connect(qApp, &QApplication::focusChanged, this, [this] { refreshMarks(); });
     followApplicationState(QGuiApplication::applicationState());
 }
@@ -149,7 +154,8 @@ bool PadNavigator::mayDrive(const PadState& pad) const {
     if (!pad.isConnected() || QGuiApplication::applicationState() != Qt::ApplicationActive ||
         !window.isVisible())
         return false;
-    if (pad.id == owner || owner < 0 || !sinceOwnerInput.isValid() || sinceOwnerInput.hasExpired(ownerHandover.count()))
+    if (pad.id == owner || owner < 0 || !sinceOwnerInput.isValid() ||
+        sinceOwnerInput.hasExpired(ownerHandover.count()))
         return true;
     const QList<PadState> connected = pads.pads();
     return std::none_of(connected.begin(), connected.end(),

@@ -90,12 +90,20 @@ struct CouchScene {
     }
 };
 
-// Runs `answer` once a modal dialog is up, while the test waits in the dialog's own loop.
+// Runs `answer` once a modal dialog is up, from inside the dialog's own loop: a timer looks
+// for it until it is there.
 void whenDialogOpens(std::function<void(QWidget*)> answer) {
-    QTimer::singleShot(0, [answer] {
-        if (QTest::qWaitFor([] { return QApplication::activeModalWidget() != nullptr; }))
-            answer(QApplication::activeModalWidget());
+    auto* lookout = new QTimer;
+    lookout->setInterval(10);
+    QObject::connect(lookout, &QTimer::timeout, [lookout, answer] {
+        QWidget* dialog = QApplication::activeModalWidget();
+        if (!dialog)
+            return;
+        lookout->stop();
+        lookout->deleteLater();
+        answer(dialog);
     });
+    lookout->start();
 }
 
 const QByteArray startFile = QByteArrayLiteral("[display]\n"
@@ -116,11 +124,45 @@ class PadNavigationTest : public QObject {
 
 private slots:
     void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+    // First: SDL is not running yet.
+    void padsWaitForTheFirstFrame();
     void everyTabAndControlByPad();
+    void resetQuestionByPad();
     void hintsInThePadsOwnLabels_data();
     void hintsInThePadsOwnLabels();
     void secondPadWaitsWhileTheFirstIsInUse();
 };
+
+// Counts the frames a window has drawn.
+class FrameCounter : public QObject {
+public:
+    int frames = 0;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint)
+            ++frames;
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+// Opening the pads takes longer than the window's first frame, so they wait for it.
+void PadNavigationTest::padsWaitForTheFirstFrame() {
+    QCOMPARE(SDL_WasInit(SDL_INIT_GAMECONTROLLER), Uint32(0));
+    CouchScene couch;
+    FrameCounter counter;
+    couch.scene.window.installEventFilter(&counter);
+    int framesAtFirstPoll = -1;
+    connect(couch.service, &PadService::pollingChanged, &counter, [&](bool polling) {
+        if (polling && framesAtFirstPoll < 0)
+            framesAtFirstPoll = counter.frames;
+    });
+    couch.scene.window.enablePadNavigation();
+    QCoreApplication::processEvents();
+    QVERIFY(!couch.service->isPolling());
+    QVERIFY(couch.show(startFile));
+    QVERIFY(framesAtFirstPoll > 0);
+}
 
 void PadNavigationTest::everyTabAndControlByPad() {
     CouchScene couch;
@@ -257,6 +299,33 @@ void PadNavigationTest::everyTabAndControlByPad() {
                                          "[input]\n"
                                          "pad_deadzone = 0.26\n" +
                                          bindingLine));
+}
+
+// A question of the window by pad: its buttons have the focus, and the right face button is No.
+void PadNavigationTest::resetQuestionByPad() {
+    CouchScene couch;
+    QVERIFY(couch.show(startFile));
+    VirtualPad pad("Couch pad", false);
+    QVERIFY(couch.knows(pad));
+    auto* sound = qobject_cast<QCheckBox*>(couch.control(QStringLiteral("audio")));
+    QVERIFY(sound);
+    sound->setChecked(false);
+    auto* reset = couch.scene.window.findChild<QWidget*>(QStringLiteral("resetToDefaults"));
+    QVERIFY(couch.press(pad, SDL_CONTROLLER_BUTTON_DPAD_DOWN));
+    QVERIFY(couch.reach(pad, reset));
+
+    bool focusInQuestion = false;
+    whenDialogOpens([&](QWidget* dialog) {
+        focusInQuestion = QTest::qWaitFor([dialog] {
+            return qobject_cast<QAbstractButton*>(QApplication::focusWidget()) &&
+                   dialog->isAncestorOf(QApplication::focusWidget());
+        });
+        if (!focusInQuestion || !couch.press(pad, SDL_CONTROLLER_BUTTON_B))
+            dialog->close();
+    });
+    QVERIFY(couch.press(pad, SDL_CONTROLLER_BUTTON_A));
+    QVERIFY(focusInQuestion);
+    QVERIFY(!sound->isChecked());
 }
 
 void PadNavigationTest::hintsInThePadsOwnLabels_data() {

@@ -131,6 +131,7 @@ private slots:
     void hintsInThePadsOwnLabels_data();
     void hintsInThePadsOwnLabels();
     void secondPadWaitsWhileTheFirstIsInUse();
+    void leftStickMovesAsTheDpadDoes();
 };
 
 // Counts the frames a window has drawn.
@@ -387,6 +388,27 @@ void PadNavigationTest::secondPadWaitsWhileTheFirstIsInUse() {
     QCOMPARE(couch.tabs->currentIndex(), 1);
     QVERIFY(couch.press(first, SDL_CONTROLLER_BUTTON_RIGHTSHOULDER));
     QCOMPARE(couch.tabs->currentIndex(), 2);
+}
+
+void PadNavigationTest::leftStickMovesAsTheDpadDoes() {
+    CouchScene couch;
+    QVERIFY(couch.show(startFile));
+    VirtualPad pad("Stick pad", false);
+    QVERIFY(couch.knows(pad));
+    couch.tabs->setCurrentIndex(1);
+    QVERIFY(couch.press(pad, SDL_CONTROLLER_BUTTON_DPAD_DOWN));
+    QWidget* first = QApplication::focusWidget();
+    QVERIFY(couch.press(pad, SDL_CONTROLLER_BUTTON_DPAD_DOWN));
+    QWidget* second = QApplication::focusWidget();
+    QVERIFY(second != first);
+    QVERIFY(couch.press(pad, SDL_CONTROLLER_BUTTON_DPAD_UP));
+    QCOMPARE(QApplication::focusWidget(), first);
+
+    pad.setStick(SDL_CONTROLLER_AXIS_LEFTY, 1);
+    QVERIFY(waitForPolls(*couch.service, 2));
+    pad.setStick(SDL_CONTROLLER_AXIS_LEFTY, 0);
+    QVERIFY(waitForPolls(*couch.service, 2));
+    QCOMPARE(QApplication::focusWidget(), second);
 }
 
 QTEST_MAIN(PadNavigationTest)

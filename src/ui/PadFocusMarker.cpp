@@ -38,7 +38,6 @@ PadFocusMarker::~PadFocusMarker() {
 }
 
 void PadFocusMarker::mark(QWidget* control) {
-    marked = control;
     if (!control || !control->isVisible()) {
         if (frame)
             frame->hide();
@@ -58,8 +57,4 @@ void PadFocusMarker::mark(QWidget* control) {
                            .adjusted(-margin, -margin, margin, margin));
     frame->raise();
     frame->show();
-}
-
-QWidget* PadFocusMarker::markedControl() const {
-    return frame && frame->isVisible() ? marked.data() : nullptr;
 }

@@ -19,10 +19,7 @@ public:
 
     // Frames `control`, or hides the frame for null.
     void mark(QWidget* control);
-    // The control framed now; null when none is.
-    QWidget* markedControl() const;
 
 private:
     QPointer<QWidget> frame;
-    QPointer<QWidget> marked;
 };

@@ -15,7 +15,6 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QKeyEvent>
-#include <QLineEdit>
 #include <QScrollArea>
 #include <QTabWidget>
 #include <cmath>
@@ -175,8 +174,7 @@ void PadNavigator::onPadState(const PadState& pad) {
         return;
     const PadState before = pad.id == previous.id ? previous : PadState();
     previous = pad;
-    if (owner != pad.id)
-        owner = pad.id;
+    owner = pad.id;
     if (isQuiet()) {
         repeat.stop();
         heldDirection = PadDirection::None;

@@ -39,8 +39,6 @@ public:
 
     // Belongs at the bottom of the window; shown only while a pad is in use.
     PadHintBar* hintBar() const { return hints; }
-    // A pad drove the window last, not the mouse or the keyboard.
-    bool isPadInUse() const { return padInUse; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -79,5 +77,6 @@ private:
     // it is ignored.
     int quietPoll = -1;
     bool started = false;
+    // A pad drove the window last, not the mouse or the keyboard.
     bool padInUse = false;
 };

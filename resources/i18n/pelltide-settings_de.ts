@@ -1097,6 +1097,71 @@ Stattdessen direkt in %1 schreiben? Das ist nicht atomar: Hält der Computer wä
     </message>
 </context>
 <context>
+    <name>PadHints</name>
+    <message>
+        <source>Press a key on the keyboard</source>
+        <translation>Drücken Sie eine Taste auf der Tastatur</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Set key</source>
+        <translation>Taste festlegen</translation>
+    </message>
+    <message>
+        <source>Toggle</source>
+        <translation>Umschalten</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Öffnen</translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <translation>Ändern</translation>
+    </message>
+    <message>
+        <source>Press</source>
+        <translation>Drücken</translation>
+    </message>
+    <message>
+        <source>Choose</source>
+        <translation>Auswählen</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>Tabs</source>
+        <translation>Reiter</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+</context>
+<context>
+    <name>PadStatusLabel</name>
+    <message>
+        <source>No controller connected.</source>
+        <translation>Kein Controller verbunden.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Connected: %1</source>
+        <translation>
+            <numerusform>Verbunden: %1</numerusform>
+            <numerusform>Verbunden: %1</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>PadPressButton</name>
     <message>
         <source>Press a controller button for %1</source>
@@ -1117,20 +1182,6 @@ Stattdessen direkt in %1 schreiben? Das ist nicht atomar: Hält der Computer wä
     <message>
         <source>Press…</source>
         <translation>Drücken…</translation>
-    </message>
-</context>
-<context>
-    <name>PadStatusLabel</name>
-    <message>
-        <source>No controller connected.</source>
-        <translation>Kein Controller verbunden.</translation>
-    </message>
-    <message numerus="yes">
-        <source>Connected: %1</source>
-        <translation>
-            <numerusform>Verbunden: %1</numerusform>
-            <numerusform>Verbunden: %1</numerusform>
-        </translation>
     </message>
 </context>
 <context>

@@ -1118,6 +1118,57 @@ Write straight into %1 instead? That is not atomic: if the computer stops while 
     </message>
 </context>
 <context>
+    <name>PadHints</name>
+    <message>
+        <source>Press a key on the keyboard</source>
+        <translation>Pulsa una tecla del teclado</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Set key</source>
+        <translation>Asignar tecla</translation>
+    </message>
+    <message>
+        <source>Toggle</source>
+        <translation>Activar/desactivar</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Abrir</translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <translation>Cambiar</translation>
+    </message>
+    <message>
+        <source>Press</source>
+        <translation>Pulsar</translation>
+    </message>
+    <message>
+        <source>Choose</source>
+        <translation>Elegir</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Ayuda</translation>
+    </message>
+    <message>
+        <source>Tabs</source>
+        <translation>Pestañas</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Guardar</translation>
+    </message>
+</context>
+<context>
     <name>PadStatusLabel</name>
     <message>
         <source>No controller connected.</source>

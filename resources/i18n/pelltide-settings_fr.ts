@@ -1098,6 +1098,71 @@ Write straight into %1 instead? That is not atomic: if the computer stops while 
     </message>
 </context>
 <context>
+    <name>PadHints</name>
+    <message>
+        <source>Press a key on the keyboard</source>
+        <translation>Appuyez sur une touche du clavier</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Set key</source>
+        <translation>Choisir la touche</translation>
+    </message>
+    <message>
+        <source>Toggle</source>
+        <translation>Cocher/décocher</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Ouvrir</translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <translation>Modifier</translation>
+    </message>
+    <message>
+        <source>Press</source>
+        <translation>Appuyer</translation>
+    </message>
+    <message>
+        <source>Choose</source>
+        <translation>Choisir</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Aide</translation>
+    </message>
+    <message>
+        <source>Tabs</source>
+        <translation>Onglets</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Enregistrer</translation>
+    </message>
+</context>
+<context>
+    <name>PadStatusLabel</name>
+    <message>
+        <source>No controller connected.</source>
+        <translation>Aucune manette connectée.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Connected: %1</source>
+        <translation>
+            <numerusform>Manette connectée : %1</numerusform>
+            <numerusform>Manettes connectées : %1</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>PadPressButton</name>
     <message>
         <source>Press a controller button for %1</source>
@@ -1118,20 +1183,6 @@ Write straight into %1 instead? That is not atomic: if the computer stops while 
     <message>
         <source>Press…</source>
         <translation>Appuyer…</translation>
-    </message>
-</context>
-<context>
-    <name>PadStatusLabel</name>
-    <message>
-        <source>No controller connected.</source>
-        <translation>Aucune manette connectée.</translation>
-    </message>
-    <message numerus="yes">
-        <source>Connected: %1</source>
-        <translation>
-            <numerusform>Manette connectée : %1</numerusform>
-            <numerusform>Manettes connectées : %1</numerusform>
-        </translation>
     </message>
 </context>
 <context>

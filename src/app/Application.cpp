@@ -11,6 +11,7 @@
 #include "diagnostics/ExtractSelfTest.h"
 #include "paths/AppPaths.h"
 #include "settings/Schema.h"
+#include "ui/GameMode.h"
 #include "ui/MainWindow.h"
 
 #include <QApplication>
@@ -33,8 +34,13 @@ bool displayAvailable() {
 int runWindow(const QString& iniPath) {
     MainWindow window;
     window.restoreWindowGeometry();
+    window.enablePadNavigation();
     window.loadFile(iniPath);
-    window.show();
+    // Under gamescope a window that does not fill the screen is scaled into it with black bars.
+    if (isGameMode())
+        window.showFullScreen();
+    else
+        window.show();
     return QApplication::exec();
 }
 
@@ -117,6 +123,9 @@ int runApplication(int argc, char** argv) {
     // language just installed.
     rebuildSchema();
     const Job job = chooseJob(commandLine);
+    // The screenshots show the window as Game Mode does.
+    if ((job == Job::Window || job == Job::Screenshot) && isGameMode())
+        applyGameModeLook();
     releaseToolkitMessages(job == Job::Window && hasDisplay);
     // A console mode prints into the console it was started from; the window, which may
     // stay open long after that console's shell has moved on, leaves it alone.

@@ -1,6 +1,9 @@
 #include "ui/MainWindow.h"
 
+#include "input/PadService.h"
 #include "ui/FileChangedBar.h"
+#include "ui/PadHintBar.h"
+#include "ui/PadNavigator.h"
 #include "ui/WindowFitting.h"
 #include "ui/form/SettingsPage.h"
 #include "ui/pages/AudioPage.h"
@@ -114,6 +117,13 @@ void MainWindow::restoreWindowGeometry() {
     const QByteArray geometry = QSettings().value(geometryKey).toByteArray();
     if (!geometry.isEmpty() && restoreGeometry(geometry))
         fitting->keepRestoredSize();
+}
+
+void MainWindow::enablePadNavigation() {
+    if (padNavigator)
+        return;
+    padNavigator = new PadNavigator(*this, *tabs, *saveButton, PadService::instance());
+    centralWidget()->layout()->addWidget(padNavigator->hintBar());
 }
 
 void MainWindow::showDirty(bool dirty) {

@@ -6,6 +6,7 @@
 
 class FileChangedBar;
 class GamePage;
+class PadNavigator;
 class QLabel;
 class QPushButton;
 class QTabWidget;
@@ -25,6 +26,9 @@ public:
 
     // Frame
     void restoreWindowGeometry();
+    // The player's window is driven by pad too; the diagnostic modes' windows leave the pads
+    // alone.
+    void enablePadNavigation();
     void setStatus(const QString& text);
     // A window the player uses asks about unsaved changes before it closes; one that a
     // diagnostic mode drives never does.
@@ -80,6 +84,7 @@ private:
     QLabel* statusLabel = nullptr;
     QString statusText;
     WindowFitting* fitting = nullptr;
+    PadNavigator* padNavigator = nullptr;
     bool geometryRestored = false;
     bool askBeforeClosing = true;
     int resizes = 0;

@@ -13,7 +13,7 @@ constexpr int nameChecksumDigitCount = 4;
 
 } // namespace
 
-VirtualPad::VirtualPad(const char* name, bool canRumble, Kind kind, Make make) {
+VirtualPad::VirtualPad(const char* name, bool canRumble, Kind kind, PadUsbIds usbIds) {
     SDL_VirtualJoystickDesc description;
     SDL_zero(description);
     description.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
@@ -22,13 +22,10 @@ VirtualPad::VirtualPad(const char* name, bool canRumble, Kind kind, Make make) {
     description.nbuttons = SDL_CONTROLLER_BUTTON_MAX;
     description.naxes = SDL_CONTROLLER_AXIS_MAX;
     description.name = name;
-    if (kind == Kind::PlainJoystick) {
-        description.vendor_id = plainVendorId;
-        description.product_id = plainProductId;
-    } else {
-        description.vendor_id = make.vendorId;
-        description.product_id = make.productId;
-    }
+    if (kind == Kind::PlainJoystick)
+        usbIds = {plainVendorId, plainProductId};
+    description.vendor_id = usbIds.vendor;
+    description.product_id = usbIds.product;
     description.userdata = this;
     if (canRumble)
         description.Rumble = &VirtualPad::recordRumble;

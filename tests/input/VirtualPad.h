@@ -5,6 +5,13 @@
 #include <SDL.h>
 #include <utility>
 
+// A game controller's USB ids tell SDL its make, and so the labels on its buttons: Xbox
+// 0x045e, PlayStation 0x054c, Nintendo 0x057e. Zero ids make a pad of no known make.
+struct PadUsbIds {
+    Uint16 vendor = 0;
+    Uint16 product = 0;
+};
+
 // A controller made of SDL's virtual joysticks, so that controller tests need no hardware. SDL's
 // joystick subsystem must be running (a PadService that has polled once starts it) and must
 // outlive the pad. As a game controller SDL maps it by itself: button i is SDL's game-controller
@@ -12,16 +19,8 @@
 class VirtualPad {
 public:
     enum class Kind { GameController, PlainJoystick };
-
-    // A USB vendor and product id make SDL take the pad for that make's controller, whose
-    // SDL_GameControllerType it then reports; none makes a pad of no known make.
-    struct Make {
-        Uint16 vendorId;
-        Uint16 productId;
-    };
-
     explicit VirtualPad(const char* name, bool canRumble = true, Kind kind = Kind::GameController,
-                        Make make = {0, 0});
+                        PadUsbIds usbIds = {});
     ~VirtualPad();
     VirtualPad(const VirtualPad&) = delete;
     VirtualPad& operator=(const VirtualPad&) = delete;

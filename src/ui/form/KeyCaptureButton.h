@@ -25,6 +25,7 @@ public:
 
     void beginCapture();
     void endCapture();
+    bool isCapturing() const { return capturing; }
 
 signals:
     // Only when the player captured a name that differs from the one shown before.

@@ -100,7 +100,7 @@ struct PadPage {
 
 } // namespace
 
-Q_DECLARE_METATYPE(VirtualPad::Make)
+Q_DECLARE_METATYPE(PadUsbIds)
 
 // The Controller page with the player's controllers, stood in for by SDL's virtual ones.
 // Controllers of the test machine may be connected too: checks that depend on there being
@@ -413,23 +413,23 @@ void ControllerPadsTest::mappingFileOfTheUserFolder() {
 }
 
 void ControllerPadsTest::dropDownsNameTheButtonsOfThePadInUse_data() {
-    QTest::addColumn<VirtualPad::Make>("make");
+    QTest::addColumn<PadUsbIds>("make");
     QTest::addColumn<QStringList>("shown");
 
     // A, Z, L and the D-pad's Up, bound by default to SDL's a, rightshoulder, lefttrigger, dpup.
-    QTest::newRow("Xbox One") << VirtualPad::Make{0x045e, 0x02ea}
+    QTest::newRow("Xbox One") << PadUsbIds{0x045e, 0x02ea}
                               << QStringList{"A", "RB", "LT", "D-pad up"};
     QTest::newRow("PlayStation 4")
-        << VirtualPad::Make{0x054c, 0x09cc} << QStringList{"Cross", "R1", "L2", "D-pad up"};
+        << PadUsbIds{0x054c, 0x09cc} << QStringList{"Cross", "R1", "L2", "D-pad up"};
     // Nintendo prints B on the bottom face button.
-    QTest::newRow("Switch Pro") << VirtualPad::Make{0x057e, 0x2009}
+    QTest::newRow("Switch Pro") << PadUsbIds{0x057e, 0x2009}
                                 << QStringList{"B", "R", "ZL", "D-pad up"};
 }
 
 // SDL tells the make of the controller in use; the drop-downs then name its buttons as it prints
 // them, and by their places again once it is gone. The file keeps SDL's names throughout.
 void ControllerPadsTest::dropDownsNameTheButtonsOfThePadInUse() {
-    QFETCH(VirtualPad::Make, make);
+    QFETCH(PadUsbIds, make);
     QFETCH(QStringList, shown);
 
     PadPage pads;

@@ -1051,19 +1051,19 @@ Write straight into %1 instead? That is not atomic: if the computer stops while 
     </message>
     <message>
         <source>D-pad up</source>
-        <translation>Croix directionnelle haut</translation>
+        <translation>Croix : haut</translation>
     </message>
     <message>
         <source>D-pad down</source>
-        <translation>Croix directionnelle bas</translation>
+        <translation>Croix : bas</translation>
     </message>
     <message>
         <source>D-pad left</source>
-        <translation>Croix directionnelle gauche</translation>
+        <translation>Croix : gauche</translation>
     </message>
     <message>
         <source>D-pad right</source>
-        <translation>Croix directionnelle droite</translation>
+        <translation>Croix : droite</translation>
     </message>
     <message>
         <source>Extra button</source>

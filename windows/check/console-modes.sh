@@ -22,14 +22,19 @@ exe="$game/pelltide-settings.exe"
 # backslashes (wine shows this system's / as Z:\), its game is pelltide.exe where this
 # system's is pelltide, and each system has its own temporary folder and per-user data folder
 # (where the Game tab's extraction goes by default). Both sides are brought to the same text
-# for those, and only for those.
+# for those, and only for those; and the check's own folder, which both see at one path, is
+# named the same on both.
 windowsTemp=$(on_wine cmd /c echo %TEMP% | tr -d '\r' | sed 's|\\|/|g')
 nativeTemp=$(cd "$cases" && realpath "${TMPDIR:-/tmp}")
+checkFolder=$(realpath "$work")
 same_data_folder() { sed -E 's|(extracted files: ).*(/Pelltide/Game Data/)|\1<per-user data>\2|'; }
-native_view() { sed -e "s|$nativeTemp|<temp>|g" | same_data_folder; }
+# The check's own folder is named first: a checkout inside the temporary folder must not turn
+# into "<temp>" on one side only.
+native_view() { sed -e "s|$checkFolder|<work>|g" -e "s|$nativeTemp|<temp>|g" | same_data_folder; }
 # Wine's own notices (a volume it cannot name, for one) are not the program's output.
 windows_view() {
-    sed -e '/^wine: /d' -e 's|Z:\\|/|g' -e 's|\\|/|g' -e "s|$windowsTemp|<temp>|Ig" \
+    sed -e '/^wine: /d' -e 's|Z:\\|/|g' -e 's|\\|/|g' -e "s|$checkFolder|<work>|g" \
+        -e "s|$windowsTemp|<temp>|Ig" \
         -e 's|pelltide\.exe|pelltide|g' |
         same_data_folder
 }

@@ -774,22 +774,6 @@ abgelehnt.</translation>
         <translation>%1 (neu, wird beim Speichern erstellt)</translation>
     </message>
     <message>
-        <source>%1 was changed by another program after it was opened here.
-
-Reload it to keep what that program wrote (your changes here are dropped), or overwrite it with the settings in this window?</source>
-        <translation>%1 wurde von einem anderen Programm geändert, nachdem die Datei hier geöffnet wurde.
-
-Neu laden, um die Änderungen des anderen Programms zu behalten (Ihre Änderungen hier gehen verloren), oder mit den Einstellungen aus diesem Fenster überschreiben?</translation>
-    </message>
-    <message>
-        <source>Reload</source>
-        <translation>Neu laden</translation>
-    </message>
-    <message>
-        <source>Overwrite</source>
-        <translation>Überschreiben</translation>
-    </message>
-    <message>
         <source>Could not save: %1</source>
         <translation>Speichern fehlgeschlagen: %1</translation>
     </message>
@@ -836,26 +820,6 @@ Das Fenster zeigt die Standardwerte, nicht die Einstellungen aus der Datei, und 
     <message>
         <source>%1 was changed by another program and has been reloaded</source>
         <translation>%1 wurde von einem anderen Programm geändert und neu geladen</translation>
-    </message>
-    <message>
-        <source>%1 could not be read when it was opened here, so this window does not show the settings it holds.
-
-Reload it to try again, or overwrite it with the settings in this window (what the file holds now is lost)?</source>
-        <translation>%1 konnte beim Öffnen nicht gelesen werden, daher zeigt dieses Fenster nicht die Einstellungen, die darin stehen.
-
-Neu laden, um es noch einmal zu versuchen, oder mit den Einstellungen dieses Fensters überschreiben (was jetzt in der Datei steht, geht verloren)?</translation>
-    </message>
-    <message>
-        <source>%1 cannot be saved the safe way: the folder %2 does not let this program create files, and a safe save first writes the settings to a new file there.
-
-Write straight into %1 instead? That is not atomic: if the computer stops while it writes, the file may be left cut short.</source>
-        <translation>%1 kann nicht auf die sichere Art gespeichert werden: Im Ordner %2 darf dieses Programm keine Dateien anlegen, und sicheres Speichern schreibt die Einstellungen zuerst in eine neue Datei dort.
-
-Stattdessen direkt in %1 schreiben? Das ist nicht atomar: Hält der Computer während des Schreibens an, kann die Datei abgeschnitten zurückbleiben.</translation>
-    </message>
-    <message>
-        <source>Write in Place</source>
-        <translation>Direkt schreiben</translation>
     </message>
     <message>
         <source>Don&apos;t Save</source>
@@ -1148,20 +1112,6 @@ Stattdessen direkt in %1 schreiben? Das ist nicht atomar: Hält der Computer wä
     </message>
 </context>
 <context>
-    <name>PadStatusLabel</name>
-    <message>
-        <source>No controller connected.</source>
-        <translation>Kein Controller verbunden.</translation>
-    </message>
-    <message numerus="yes">
-        <source>Connected: %1</source>
-        <translation>
-            <numerusform>Verbunden: %1</numerusform>
-            <numerusform>Verbunden: %1</numerusform>
-        </translation>
-    </message>
-</context>
-<context>
     <name>PadPressButton</name>
     <message>
         <source>Press a controller button for %1</source>
@@ -1182,6 +1132,20 @@ Stattdessen direkt in %1 schreiben? Das ist nicht atomar: Hält der Computer wä
     <message>
         <source>Press…</source>
         <translation>Drücken…</translation>
+    </message>
+</context>
+<context>
+    <name>PadStatusLabel</name>
+    <message>
+        <source>No controller connected.</source>
+        <translation>Kein Controller verbunden.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Connected: %1</source>
+        <translation>
+            <numerusform>Verbunden: %1</numerusform>
+            <numerusform>Verbunden: %1</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1235,6 +1199,49 @@ Stattdessen direkt in %1 schreiben? Das ist nicht atomar: Hält der Computer wä
     <message>
         <source>No connected controller can rumble.</source>
         <translation>Kein verbundener Controller kann vibrieren.</translation>
+    </message>
+</context>
+<context>
+    <name>SaveQuestions</name>
+    <message>
+        <source>%1 could not be read when it was opened here, so this window does not show the settings it holds.
+
+Reload it to try again, or overwrite it with the settings in this window (what the file holds now is lost)?</source>
+        <translation>%1 konnte beim Öffnen nicht gelesen werden, daher zeigt dieses Fenster nicht die Einstellungen, die darin stehen.
+
+Neu laden, um es noch einmal zu versuchen, oder mit den Einstellungen dieses Fensters überschreiben (was jetzt in der Datei steht, geht verloren)?</translation>
+    </message>
+    <message>
+        <source>%1 was changed by another program after it was opened here.
+
+Reload it to keep what that program wrote (your changes here are dropped), or overwrite it with the settings in this window?</source>
+        <translation>%1 wurde von einem anderen Programm geändert, nachdem die Datei hier geöffnet wurde.
+
+Neu laden, um die Änderungen des anderen Programms zu behalten (Ihre Änderungen hier gehen verloren), oder mit den Einstellungen aus diesem Fenster überschreiben?</translation>
+    </message>
+    <message>
+        <source>Pelltide Settings</source>
+        <translation>Pelltide-Einstellungen</translation>
+    </message>
+    <message>
+        <source>Reload</source>
+        <translation>Neu laden</translation>
+    </message>
+    <message>
+        <source>Overwrite</source>
+        <translation>Überschreiben</translation>
+    </message>
+    <message>
+        <source>%1 cannot be saved the safe way: the folder %2 does not let this program create files, and a safe save first writes the settings to a new file there.
+
+Write straight into %1 instead? That is not atomic: if the computer stops while it writes, the file may be left cut short.</source>
+        <translation>%1 kann nicht auf die sichere Art gespeichert werden: Im Ordner %2 darf dieses Programm keine Dateien anlegen, und sicheres Speichern schreibt die Einstellungen zuerst in eine neue Datei dort.
+
+Stattdessen direkt in %1 schreiben? Das ist nicht atomar: Hält der Computer während des Schreibens an, kann die Datei abgeschnitten zurückbleiben.</translation>
+    </message>
+    <message>
+        <source>Write in Place</source>
+        <translation>Direkt schreiben</translation>
     </message>
 </context>
 <context>

@@ -772,22 +772,6 @@ izquierda de los teclados europeos, se rechazan.</translation>
         <translation>%1 (nuevo, se creará al guardar)</translation>
     </message>
     <message>
-        <source>%1 was changed by another program after it was opened here.
-
-Reload it to keep what that program wrote (your changes here are dropped), or overwrite it with the settings in this window?</source>
-        <translation>Otro programa ha modificado %1 después de que se abriera aquí.
-
-¿Recargarlo para conservar lo que escribió ese programa (se descartarán los cambios hechos aquí) o sobrescribirlo con los ajustes de esta ventana?</translation>
-    </message>
-    <message>
-        <source>Reload</source>
-        <translation>Recargar</translation>
-    </message>
-    <message>
-        <source>Overwrite</source>
-        <translation>Sobrescribir</translation>
-    </message>
-    <message>
         <source>Could not save: %1</source>
         <translation>No se pudo guardar: %1</translation>
     </message>
@@ -834,26 +818,6 @@ La ventana muestra los valores predeterminados, no los ajustes del archivo, y Gu
     <message>
         <source>%1 was changed by another program and has been reloaded</source>
         <translation>Otro programa cambió %1 y se ha vuelto a cargar</translation>
-    </message>
-    <message>
-        <source>%1 could not be read when it was opened here, so this window does not show the settings it holds.
-
-Reload it to try again, or overwrite it with the settings in this window (what the file holds now is lost)?</source>
-        <translation>No se pudo leer %1 al abrirlo aquí, así que esta ventana no muestra los ajustes que contiene.
-
-¿Recargarlo para intentarlo de nuevo, o sobrescribirlo con los ajustes de esta ventana (lo que contiene ahora el archivo se pierde)?</translation>
-    </message>
-    <message>
-        <source>%1 cannot be saved the safe way: the folder %2 does not let this program create files, and a safe save first writes the settings to a new file there.
-
-Write straight into %1 instead? That is not atomic: if the computer stops while it writes, the file may be left cut short.</source>
-        <translation>%1 no se puede guardar de la forma segura: la carpeta %2 no permite que este programa cree archivos, y un guardado seguro escribe primero los ajustes en un archivo nuevo allí.
-
-¿Escribir directamente en %1? No es atómico: si el equipo se detiene mientras escribe, el archivo puede quedar cortado.</translation>
-    </message>
-    <message>
-        <source>Write in Place</source>
-        <translation>Escribir directamente</translation>
     </message>
     <message>
         <source>Don&apos;t Save</source>
@@ -1095,29 +1059,6 @@ Write straight into %1 instead? That is not atomic: if the computer stops while 
     </message>
 </context>
 <context>
-    <name>PadPressButton</name>
-    <message>
-        <source>Press a controller button for %1</source>
-        <translation>Pulsa un botón del mando para %1</translation>
-    </message>
-    <message>
-        <source>Waiting…</source>
-        <translation>Esperando…</translation>
-    </message>
-    <message>
-        <source>Waits five seconds for a button on any connected controller.</source>
-        <translation>Espera cinco segundos a que pulses un botón de cualquier mando conectado.</translation>
-    </message>
-    <message>
-        <source>Connect a controller to bind a button by pressing it.</source>
-        <translation>Conecta un mando para asignar un botón pulsándolo.</translation>
-    </message>
-    <message>
-        <source>Press…</source>
-        <translation>Pulsar…</translation>
-    </message>
-</context>
-<context>
     <name>PadHints</name>
     <message>
         <source>Press a key on the keyboard</source>
@@ -1166,6 +1107,29 @@ Write straight into %1 instead? That is not atomic: if the computer stops while 
     <message>
         <source>Save</source>
         <translation>Guardar</translation>
+    </message>
+</context>
+<context>
+    <name>PadPressButton</name>
+    <message>
+        <source>Press a controller button for %1</source>
+        <translation>Pulsa un botón del mando para %1</translation>
+    </message>
+    <message>
+        <source>Waiting…</source>
+        <translation>Esperando…</translation>
+    </message>
+    <message>
+        <source>Waits five seconds for a button on any connected controller.</source>
+        <translation>Espera cinco segundos a que pulses un botón de cualquier mando conectado.</translation>
+    </message>
+    <message>
+        <source>Connect a controller to bind a button by pressing it.</source>
+        <translation>Conecta un mando para asignar un botón pulsándolo.</translation>
+    </message>
+    <message>
+        <source>Press…</source>
+        <translation>Pulsar…</translation>
     </message>
 </context>
 <context>
@@ -1233,6 +1197,49 @@ Write straight into %1 instead? That is not atomic: if the computer stops while 
     <message>
         <source>No connected controller can rumble.</source>
         <translation>Ningún mando conectado puede vibrar.</translation>
+    </message>
+</context>
+<context>
+    <name>SaveQuestions</name>
+    <message>
+        <source>%1 could not be read when it was opened here, so this window does not show the settings it holds.
+
+Reload it to try again, or overwrite it with the settings in this window (what the file holds now is lost)?</source>
+        <translation>No se pudo leer %1 al abrirlo aquí, así que esta ventana no muestra los ajustes que contiene.
+
+¿Recargarlo para intentarlo de nuevo, o sobrescribirlo con los ajustes de esta ventana (lo que contiene ahora el archivo se pierde)?</translation>
+    </message>
+    <message>
+        <source>%1 was changed by another program after it was opened here.
+
+Reload it to keep what that program wrote (your changes here are dropped), or overwrite it with the settings in this window?</source>
+        <translation>Otro programa ha modificado %1 después de que se abriera aquí.
+
+¿Recargarlo para conservar lo que escribió ese programa (se descartarán los cambios hechos aquí) o sobrescribirlo con los ajustes de esta ventana?</translation>
+    </message>
+    <message>
+        <source>Pelltide Settings</source>
+        <translation>Configuración de Pelltide</translation>
+    </message>
+    <message>
+        <source>Reload</source>
+        <translation>Recargar</translation>
+    </message>
+    <message>
+        <source>Overwrite</source>
+        <translation>Sobrescribir</translation>
+    </message>
+    <message>
+        <source>%1 cannot be saved the safe way: the folder %2 does not let this program create files, and a safe save first writes the settings to a new file there.
+
+Write straight into %1 instead? That is not atomic: if the computer stops while it writes, the file may be left cut short.</source>
+        <translation>%1 no se puede guardar de la forma segura: la carpeta %2 no permite que este programa cree archivos, y un guardado seguro escribe primero los ajustes en un archivo nuevo allí.
+
+¿Escribir directamente en %1? No es atómico: si el equipo se detiene mientras escribe, el archivo puede quedar cortado.</translation>
+    </message>
+    <message>
+        <source>Write in Place</source>
+        <translation>Escribir directamente</translation>
     </message>
 </context>
 <context>

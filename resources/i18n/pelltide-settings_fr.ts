@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>Everything else the file says, so editing it here loses nothing. A row that is switched off in the file starts empty; give it a value and saving turns it on, clear the value and saving comments it out again.</source>
-        <translation>Tout le reste du fichier, pour que rien ne se perde en le modifiant ici. Une ligne désactivée dans le fichier apparaît vide : donnez-lui une valeur et l&apos;enregistrement l&apos;active ; effacez la valeur et l&apos;enregistrement la remet en commentaire.</translation>
+        <translation>Tout le reste du fichier, pour que rien ne se perde en le modifiant ici. Une ligne désactivée dans le fichier apparaît vide&#xa0;: donnez-lui une valeur et l&apos;enregistrement l&apos;active&#xa0;; effacez la valeur et l&apos;enregistrement la remet en commentaire.</translation>
     </message>
     <message>
         <source>Setting</source>
@@ -45,7 +45,7 @@
     </message>
     <message>
         <source>off (suggests %1)</source>
-        <translation>désactivé (suggestion : %1)</translation>
+        <translation>désactivé (suggestion&#xa0;: %1)</translation>
     </message>
 </context>
 <context>
@@ -71,14 +71,14 @@
     </message>
     <message>
         <source>width : height</source>
-        <translation>largeur : hauteur</translation>
+        <translation>largeur&#xa0;: hauteur</translation>
     </message>
 </context>
 <context>
     <name>AudioPage</name>
     <message>
         <source>Music, effects and commentary volumes are the game&apos;s own settings, and live in its options screen rather than here.</source>
-        <translation>Les volumes de la musique, des effets et des commentaires sont des paramètres du jeu lui-même : ils se trouvent dans son écran d&apos;options, pas ici.</translation>
+        <translation>Les volumes de la musique, des effets et des commentaires sont des paramètres du jeu lui-même&#xa0;: ils se trouvent dans son écran d&apos;options, pas ici.</translation>
     </message>
     <message>
         <source>Troubleshooting</source>
@@ -120,16 +120,16 @@ and each GameCube button lights up while the button bound to it is
 held.</source>
         <translation>Les listes nomment les boutons comme votre manette les imprime quand
 SDL connaît son fabricant, et par leur position sinon. Le fichier
-enregistre les noms de SDL, qui sont des positions : `a` est le bouton
+enregistre les noms de SDL, qui sont des positions&#xa0;: `a` est le bouton
 d&apos;action du bas sur toutes les manettes, quoi qu&apos;il porte imprimé.
 
-« Appuyer… », à côté de chaque liste, prend le bouton sur votre
-propre manette : cliquez dessus, puis appuyez sur le bouton voulu dans
+«&#xa0;Appuyer…&#xa0;», à côté de chaque liste, prend le bouton sur votre
+propre manette&#xa0;: cliquez dessus, puis appuyez sur le bouton voulu dans
 les cinq secondes, et le nom que lui donne SDL est choisi. Échap ou un
 clic ailleurs annule.
 
 Le dessin montre ce que le jeu verra de la dernière manette utilisée,
-avec les réglages de cette page tels qu&apos;ils sont : un stick dans la
+avec les réglages de cette page tels qu&apos;ils sont&#xa0;: un stick dans la
 zone morte reste gris, une gâchette compte comme enfoncée au-delà de son
 trait, et chaque bouton GameCube s&apos;allume tant que le bouton qui lui est
 associé est maintenu.</translation>
@@ -222,11 +222,11 @@ associé est maintenu.</translation>
     </message>
     <message>
         <source>Could not create %1: %2</source>
-        <translation>Impossible de créer %1 : %2</translation>
+        <translation>Impossible de créer %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>Could not write %1: %2</source>
-        <translation>Impossible d&apos;écrire %1 : %2</translation>
+        <translation>Impossible d&apos;écrire %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>%1 already exists. Extracting only ever writes a new folder.</source>
@@ -238,11 +238,11 @@ associé est maintenu.</translation>
     </message>
     <message>
         <source>The image names a file &quot;%1&quot;, which cannot be written safely. No copy of this game has one; the image is damaged or has been altered.</source>
-        <translation>L&apos;image contient un fichier nommé « %1 », qui ne peut pas être écrit sans risque. Aucun exemplaire de ce jeu n&apos;en contient ; l&apos;image est endommagée ou a été modifiée.</translation>
+        <translation>L&apos;image contient un fichier nommé «&#xa0;%1&#xa0;», qui ne peut pas être écrit sans risque. Aucun exemplaire de ce jeu n&apos;en contient&#xa0;; l&apos;image est endommagée ou a été modifiée.</translation>
     </message>
     <message>
         <source>There is not enough free space there: the game&apos;s files need %1 MB and the drive has %2 MB free.</source>
-        <translation>Espace libre insuffisant à cet emplacement : les fichiers du jeu occupent %1 Mo et il ne reste que %2 Mo sur le lecteur.</translation>
+        <translation>Espace libre insuffisant à cet emplacement&#xa0;: les fichiers du jeu occupent %1&#xa0;Mo et il ne reste que %2&#xa0;Mo sur le lecteur.</translation>
     </message>
     <message>
         <source>Another extraction into %1 is running.</source>
@@ -265,7 +265,7 @@ associé est maintenu.</translation>
   %1
 Check the path and that the file is readable.</source>
         <extracomment>%1 is the path of the image.</extracomment>
-        <translation>Impossible d&apos;ouvrir ce fichier :
+        <translation>Impossible d&apos;ouvrir ce fichier&#xa0;:
   %1
 Vérifiez le chemin et que le fichier est lisible.</translation>
     </message>
@@ -275,26 +275,26 @@ Vérifiez le chemin et que le fichier est lisible.</translation>
     </message>
     <message>
         <source>That is a Wii disc image. Pelltide is a GameCube game, the disc this needs has a code beginning Z7W.</source>
-        <translation>C&apos;est une image disque Wii. Pelltide est un jeu GameCube : le disque qu&apos;il lui faut a un code qui commence par Z7W.</translation>
+        <translation>C&apos;est une image disque Wii. Pelltide est un jeu GameCube&#xa0;: le disque qu&apos;il lui faut a un code qui commence par Z7W.</translation>
     </message>
     <message>
         <source>That file is not a disc image this port recognises.
 It reads .iso and .gcm (a plain disc image, NKit-processed or not), .ciso and .gcz. It names .rvz and .wia and says to convert them; anything else has no header it knows.</source>
         <translation>Ce fichier n&apos;est pas une image disque que ce portage reconnaît.
-Il lit les .iso et .gcm (image disque simple, traitée par NKit ou non), les .ciso et les .gcz. Il identifie les .rvz et .wia et indique de les convertir ; pour tout le reste, il ne connaît pas l&apos;en-tête.</translation>
+Il lit les .iso et .gcm (image disque simple, traitée par NKit ou non), les .ciso et les .gcz. Il identifie les .rvz et .wia et indique de les convertir&#xa0;; pour tout le reste, il ne connaît pas l&apos;en-tête.</translation>
     </message>
     <message>
         <source>That image could not be read past its own header, it is truncated or damaged.</source>
-        <translation>L&apos;image n&apos;a pas pu être lue au-delà de son propre en-tête : elle est tronquée ou endommagée.</translation>
+        <translation>L&apos;image n&apos;a pas pu être lue au-delà de son propre en-tête&#xa0;: elle est tronquée ou endommagée.</translation>
     </message>
     <message>
         <source>That image decompresses to something that is not a GameCube disc: the disc magic is missing from its header. It is either damaged or an image of something else.</source>
-        <translation>Une fois décompressée, cette image ne donne pas un disque GameCube : la signature du disque manque dans son en-tête. Elle est soit endommagée, soit l&apos;image d&apos;autre chose.</translation>
+        <translation>Une fois décompressée, cette image ne donne pas un disque GameCube&#xa0;: la signature du disque manque dans son en-tête. Elle est soit endommagée, soit l&apos;image d&apos;autre chose.</translation>
     </message>
     <message>
         <source>That .ciso file&apos;s block size is not a sane one, so this is not a GameCube CISO.
 The PSP uses a different format with the same four-letter magic. Convert the image to a plain .iso.</source>
-        <translation>La taille de bloc de ce fichier .ciso n&apos;est pas plausible : ce n&apos;est donc pas un CISO GameCube.
+        <translation>La taille de bloc de ce fichier .ciso n&apos;est pas plausible&#xa0;: ce n&apos;est donc pas un CISO GameCube.
 La PSP utilise un autre format avec la même signature de quatre lettres. Convertissez l&apos;image en simple .iso.</translation>
     </message>
     <message>
@@ -307,7 +307,7 @@ La PSP utilise un autre format avec la même signature de quatre lettres. Conver
     </message>
     <message>
         <source>That .ciso file&apos;s block map is not one byte per block, so it is not a GameCube CISO, the PSP&apos;s format uses the same magic. Convert the image to a plain .iso.</source>
-        <translation>La table des blocs de ce fichier .ciso ne compte pas un octet par bloc : ce n&apos;est donc pas un CISO GameCube, le format de la PSP utilise la même signature. Convertissez l&apos;image en simple .iso.</translation>
+        <translation>La table des blocs de ce fichier .ciso ne compte pas un octet par bloc&#xa0;: ce n&apos;est donc pas un CISO GameCube, le format de la PSP utilise la même signature. Convertissez l&apos;image en simple .iso.</translation>
     </message>
     <message>
         <source>That .ciso file does not store its first block, which holds the disc header. It is not a disc image this can read.</source>
@@ -315,7 +315,7 @@ La PSP utilise un autre format avec la même signature de quatre lettres. Conver
     </message>
     <message>
         <source>That .gcz file&apos;s header does not make sense (block size or block count out of range). It is probably damaged; re-create it, or use a plain .iso.</source>
-        <translation>L&apos;en-tête de ce fichier .gcz est incohérent (taille ou nombre de blocs hors limites). Il est sans doute endommagé ; recréez-le, ou utilisez un simple .iso.</translation>
+        <translation>L&apos;en-tête de ce fichier .gcz est incohérent (taille ou nombre de blocs hors limites). Il est sans doute endommagé&#xa0;; recréez-le, ou utilisez un simple .iso.</translation>
     </message>
     <message>
         <source>Out of memory reading the .gcz block table.</source>
@@ -323,7 +323,7 @@ La PSP utilise un autre format avec la même signature de quatre lettres. Conver
     </message>
     <message>
         <source>That .gcz file ends inside its block table, it is truncated.</source>
-        <translation>Ce fichier .gcz s&apos;arrête au milieu de sa table des blocs : il est tronqué.</translation>
+        <translation>Ce fichier .gcz s&apos;arrête au milieu de sa table des blocs&#xa0;: il est tronqué.</translation>
     </message>
     <message>
         <source>Out of memory sizing the .gcz block cache.</source>
@@ -335,7 +335,7 @@ La PSP utilise un autre format avec la même signature de quatre lettres. Conver
     </message>
     <message>
         <source>That image&apos;s file table is not a sane size, so it is damaged or is not a GameCube disc.</source>
-        <translation>La table des fichiers de cette image n&apos;a pas une taille plausible : elle est donc endommagée, ou ce n&apos;est pas un disque GameCube.</translation>
+        <translation>La table des fichiers de cette image n&apos;a pas une taille plausible&#xa0;: elle est donc endommagée, ou ce n&apos;est pas un disque GameCube.</translation>
     </message>
     <message>
         <source>Out of memory reading that image&apos;s file table.</source>
@@ -343,7 +343,7 @@ La PSP utilise un autre format avec la même signature de quatre lettres. Conver
     </message>
     <message>
         <source>That image ends inside its file table: it is truncated. A part-downloaded image looks exactly like this.</source>
-        <translation>Cette image s&apos;arrête au milieu de sa table des fichiers : elle est tronquée. Une image téléchargée en partie se présente exactement ainsi.</translation>
+        <translation>Cette image s&apos;arrête au milieu de sa table des fichiers&#xa0;: elle est tronquée. Une image téléchargée en partie se présente exactement ainsi.</translation>
     </message>
     <message>
         <source>That image&apos;s file table claims more entries than it contains. It is damaged.</source>
@@ -370,7 +370,7 @@ La PSP utilise un autre format avec la même signature de quatre lettres. Conver
 Convert it to a plain .iso first: in Dolphin, right-click the game, choose Convert File Format…, and set Format to ISO.</source>
         <extracomment>%1 is the image&apos;s file type, rvz or wia.</extracomment>
         <translation>C&apos;est une image disque .%1, un format compressé que le jeu ne sait pas lire.
-Convertissez-la d&apos;abord en simple .iso : dans Dolphin, faites un clic droit sur le jeu, choisissez « Convertir le format du fichier… » et réglez le format sur ISO.</translation>
+Convertissez-la d&apos;abord en simple .iso&#xa0;: dans Dolphin, faites un clic droit sur le jeu, choisissez «&#xa0;Convertir le format du fichier…&#xa0;» et réglez le format sur ISO.</translation>
     </message>
 </context>
 <context>
@@ -404,15 +404,15 @@ Convertissez-la d&apos;abord en simple .iso : dans Dolphin, faites un clic droi
 %1
 
 Use that folder?</source>
-        <translation>Ce disque a déjà été extrait dans :
+        <translation>Ce disque a déjà été extrait dans&#xa0;:
 
 %1
 
-Utiliser ce dossier ?</translation>
+Utiliser ce dossier&#xa0;?</translation>
     </message>
     <message>
         <source>Extracting the game&apos;s files… %1 of %2 MB</source>
-        <translation>Extraction des fichiers du jeu… %1 sur %2 Mo</translation>
+        <translation>Extraction des fichiers du jeu… %1 sur %2&#xa0;Mo</translation>
     </message>
     <message>
         <source>Extract Files</source>
@@ -440,11 +440,11 @@ Utiliser ce dossier ?</translation>
 %1
 
 The game now uses that folder, so the image can be moved or deleted. The change is kept when you save.</source>
-        <translation>Les fichiers du jeu se trouvent dans :
+        <translation>Les fichiers du jeu se trouvent dans&#xa0;:
 
 %1
 
-Le jeu utilise désormais ce dossier : l&apos;image peut être déplacée ou supprimée. Ce changement sera conservé à l&apos;enregistrement.</translation>
+Le jeu utilise désormais ce dossier&#xa0;: l&apos;image peut être déplacée ou supprimée. Ce changement sera conservé à l&apos;enregistrement.</translation>
     </message>
     <message>
         <source>Use It</source>
@@ -452,7 +452,7 @@ Le jeu utilise désormais ce dossier : l&apos;image peut être déplacée ou su
     </message>
     <message>
         <source>%1 already exists, and it is not an extraction of this disc. Extracting only ever makes a new folder, so choose another place.</source>
-        <translation>%1 existe déjà et ne provient pas de l&apos;extraction de ce disque. L&apos;extraction crée toujours un nouveau dossier : choisissez un autre emplacement.</translation>
+        <translation>%1 existe déjà et ne provient pas de l&apos;extraction de ce disque. L&apos;extraction crée toujours un nouveau dossier&#xa0;: choisissez un autre emplacement.</translation>
     </message>
     <message>
         <source>Copy the game&apos;s files out of the disc image into this folder?
@@ -460,11 +460,11 @@ Le jeu utilise désormais ce dossier : l&apos;image peut être déplacée ou su
 %1
 
 They take %2 MB. The image itself is not changed.</source>
-        <translation>Copier les fichiers du jeu depuis l&apos;image disque vers ce dossier ?
+        <translation>Copier les fichiers du jeu depuis l&apos;image disque vers ce dossier&#xa0;?
 
 %1
 
-Ils occupent %2 Mo. L&apos;image elle-même n&apos;est pas modifiée.</translation>
+Ils occupent %2&#xa0;Mo. L&apos;image elle-même n&apos;est pas modifiée.</translation>
     </message>
     <message>
         <source>Extract</source>
@@ -509,7 +509,7 @@ Ils occupent %2 Mo. L&apos;image elle-même n&apos;est pas modifiée.</translat
     </message>
     <message>
         <source> Hz</source>
-        <translation> Hz</translation>
+        <translation>&#xa0;Hz</translation>
     </message>
     <message>
         <source>No limit</source>
@@ -524,7 +524,7 @@ Ils occupent %2 Mo. L&apos;image elle-même n&apos;est pas modifiée.</translat
     </message>
     <message>
         <source>Optional. The game plays from the image as it is; extracting copies its files into a folder, so the image can be put away.</source>
-        <translation>Facultatif. Le jeu fonctionne avec l&apos;image telle quelle ; l&apos;extraction copie ses fichiers dans un dossier, et l&apos;image peut ensuite être rangée.</translation>
+        <translation>Facultatif. Le jeu fonctionne avec l&apos;image telle quelle&#xa0;; l&apos;extraction copie ses fichiers dans un dossier, et l&apos;image peut ensuite être rangée.</translation>
     </message>
     <message>
         <source>✓ %1, from a disc image (%2).</source>
@@ -544,7 +544,7 @@ Ils occupent %2 Mo. L&apos;image elle-même n&apos;est pas modifiée.</translat
     </message>
     <message>
         <source>✗ One level too high: the files folder inside this one is the one to choose.</source>
-        <translation>✗ Un niveau trop haut : choisissez le dossier files qui se trouve dans celui-ci.</translation>
+        <translation>✗ Un niveau trop haut&#xa0;: choisissez le dossier files qui se trouve dans celui-ci.</translation>
     </message>
     <message>
         <source>✗ No game files here. Look for the folder with common.ini in it.</source>
@@ -582,11 +582,11 @@ Ils occupent %2 Mo. L&apos;image elle-même n&apos;est pas modifiée.</translat
     </message>
     <message>
         <source>The setting&apos;s own documentation, as shipped with the game:</source>
-        <translation>La documentation d&apos;origine du paramètre, fournie avec le jeu (en anglais) :</translation>
+        <translation>La documentation d&apos;origine du paramètre, fournie avec le jeu (en anglais)&#xa0;:</translation>
     </message>
     <message>
         <source>In pelltide.ini: &lt;b&gt;%1&lt;/b&gt; &amp;nbsp;&amp;nbsp; As a variable: &lt;b&gt;%2&lt;/b&gt;</source>
-        <translation>Dans pelltide.ini : &lt;b&gt;%1&lt;/b&gt; &amp;nbsp;&amp;nbsp; Variable d&apos;environnement : &lt;b&gt;%2&lt;/b&gt;</translation>
+        <translation>Dans pelltide.ini&#xa0;: &lt;b&gt;%1&lt;/b&gt; &amp;nbsp;&amp;nbsp; Variable d&apos;environnement&#xa0;: &lt;b&gt;%2&lt;/b&gt;</translation>
     </message>
 </context>
 <context>
@@ -597,7 +597,7 @@ Ils occupent %2 Mo. L&apos;image elle-même n&apos;est pas modifiée.</translat
     </message>
     <message>
         <source>Help: %1</source>
-        <translation>Aide : %1</translation>
+        <translation>Aide&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -612,7 +612,7 @@ Ils occupent %2 Mo. L&apos;image elle-même n&apos;est pas modifiée.</translat
     </message>
     <message>
         <source>Stored in the file as %1.</source>
-        <translation>Enregistrée dans le fichier sous « %1 ».</translation>
+        <translation>Enregistrée dans le fichier sous «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
         <source>The game cannot use that key. Try another.</source>
@@ -656,13 +656,13 @@ pressed and released on its own. Keys SDL has no name for, such as
 media keys and the extra key beside the left Shift on European
 keyboards, are refused.</source>
         <translation>Les affectations sont enregistrées sous forme de noms de scancodes SDL,
-qui désignent la position physique des touches et non des lettres :
+qui désignent la position physique des touches et non des lettres&#xa0;:
 Z est la touche à gauche de X sur tous les claviers, quel que soit le
 caractère que votre disposition lui attribue. La touche sur laquelle
-vous appuyez est enregistrée par sa position ; changer de disposition
+vous appuyez est enregistrée par sa position&#xa0;; changer de disposition
 de clavier ne déplace donc aucune affectation. Chaque bouton affiche sa
-touche telle que votre disposition l&apos;étiquette : un clavier allemand
-affiche Y là où le fichier enregistre Z ; l&apos;infobulle du bouton
+touche telle que votre disposition l&apos;étiquette&#xa0;: un clavier allemand
+affiche Y là où le fichier enregistre Z&#xa0;; l&apos;infobulle du bouton
 indique ce que le fichier enregistre.
 
 Une touche de modification comme Maj, Ctrl, Alt ou AltGr devient
@@ -677,11 +677,11 @@ européens, sont refusées.</translation>
     </message>
     <message>
         <source>Click, then press the key for %1.</source>
-        <translation>Cliquez, puis appuyez sur la touche pour « %1 ».</translation>
+        <translation>Cliquez, puis appuyez sur la touche pour «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
         <source>%1 is used by more than one control. The game takes the first one it reads, so the others will not work.</source>
-        <translation>%1 sert à plusieurs commandes. Le jeu ne retient que la première qu&apos;il lit : les autres ne fonctionneront pas.</translation>
+        <translation>%1 sert à plusieurs commandes. Le jeu ne retient que la première qu&apos;il lit&#xa0;: les autres ne fonctionneront pas.</translation>
     </message>
     <message>
         <source>%1 %2</source>
@@ -690,7 +690,7 @@ européens, sont refusées.</translation>
     </message>
     <message>
         <source>%1 are each used by more than one control. The game takes the first binding of a key it reads, so the others will not work.</source>
-        <translation>%1 servent chacune à plusieurs commandes. Le jeu ne retient que la première affectation de chaque touche qu&apos;il lit : les autres ne fonctionneront pas.</translation>
+        <translation>%1 servent chacune à plusieurs commandes. Le jeu ne retient que la première affectation de chaque touche qu&apos;il lit&#xa0;: les autres ne fonctionneront pas.</translation>
     </message>
 </context>
 <context>
@@ -701,11 +701,11 @@ européens, sont refusées.</translation>
     </message>
     <message>
         <source>This copy is the European release, so this applies.</source>
-        <translation>Cet exemplaire est la version européenne : ce paramètre s&apos;applique.</translation>
+        <translation>Cet exemplaire est la version européenne&#xa0;: ce paramètre s&apos;applique.</translation>
     </message>
     <message>
         <source>This copy is the Japanese release, so this applies.</source>
-        <translation>Cet exemplaire est la version japonaise : ce paramètre s&apos;applique.</translation>
+        <translation>Cet exemplaire est la version japonaise&#xa0;: ce paramètre s&apos;applique.</translation>
     </message>
     <message>
         <source>This copy is the %1 release, which has one language of its own.</source>
@@ -775,24 +775,8 @@ européens, sont refusées.</translation>
         <translation>%1 (nouveau, créé à l&apos;enregistrement)</translation>
     </message>
     <message>
-        <source>%1 was changed by another program after it was opened here.
-
-Reload it to keep what that program wrote (your changes here are dropped), or overwrite it with the settings in this window?</source>
-        <translation>%1 a été modifié par un autre programme depuis son ouverture ici.
-
-Le recharger pour garder ce que ce programme a écrit (vos modifications ici seront perdues), ou l&apos;écraser avec les paramètres de cette fenêtre ?</translation>
-    </message>
-    <message>
-        <source>Reload</source>
-        <translation>Recharger</translation>
-    </message>
-    <message>
-        <source>Overwrite</source>
-        <translation>Écraser</translation>
-    </message>
-    <message>
         <source>Could not save: %1</source>
-        <translation>Impossible d&apos;enregistrer : %1</translation>
+        <translation>Impossible d&apos;enregistrer&#xa0;: %1</translation>
     </message>
     <message>
         <source>Saved to %1</source>
@@ -802,9 +786,9 @@ Le recharger pour garder ce que ce programme a écrit (vos modifications ici ser
         <source>Put every setting in this window back to the way it came?
 
 Anything under Advanced is left alone: those are not this window&apos;s to reset. Nothing is written until you press Save.</source>
-        <translation>Remettre tous les paramètres de cette fenêtre à leur valeur d&apos;origine ?
+        <translation>Remettre tous les paramètres de cette fenêtre à leur valeur d&apos;origine&#xa0;?
 
-La section « Avancé » n&apos;est pas modifiée : ce n&apos;est pas à cette fenêtre de la réinitialiser. Rien n&apos;est écrit avant que vous cliquiez sur « Enregistrer ».</translation>
+La section «&#xa0;Avancé&#xa0;» n&apos;est pas modifiée&#xa0;: ce n&apos;est pas à cette fenêtre de la réinitialiser. Rien n&apos;est écrit avant que vous cliquiez sur «&#xa0;Enregistrer&#xa0;».</translation>
     </message>
     <message>
         <source>Save and start %1.</source>
@@ -812,7 +796,7 @@ La section « Avancé » n&apos;est pas modifiée : ce n&apos;est pas à cett
     </message>
     <message>
         <source>Could not save the settings first: %1</source>
-        <translation>Impossible d&apos;enregistrer les paramètres avant le lancement : %1</translation>
+        <translation>Impossible d&apos;enregistrer les paramètres avant le lancement&#xa0;: %1</translation>
     </message>
     <message>
         <source>Could not start %1.</source>
@@ -820,7 +804,7 @@ La section « Avancé » n&apos;est pas modifiée : ce n&apos;est pas à cett
     </message>
     <message>
         <source>Save changes to %1 before closing?</source>
-        <translation>Enregistrer les modifications de %1 avant de fermer ?</translation>
+        <translation>Enregistrer les modifications de %1 avant de fermer&#xa0;?</translation>
     </message>
     <message>
         <source>Could not read %1
@@ -832,31 +816,11 @@ La fenêtre affiche les valeurs par défaut, pas les réglages du fichier, et En
     </message>
     <message>
         <source>%1 could not be read: the settings shown are not the file&apos;s</source>
-        <translation>Impossible de lire %1 : les réglages affichés ne sont pas ceux du fichier</translation>
+        <translation>Impossible de lire %1&#xa0;: les réglages affichés ne sont pas ceux du fichier</translation>
     </message>
     <message>
         <source>%1 was changed by another program and has been reloaded</source>
         <translation>%1 a été modifié par un autre programme et a été rechargé</translation>
-    </message>
-    <message>
-        <source>%1 could not be read when it was opened here, so this window does not show the settings it holds.
-
-Reload it to try again, or overwrite it with the settings in this window (what the file holds now is lost)?</source>
-        <translation>%1 n&apos;a pas pu être lu à l&apos;ouverture, donc cette fenêtre n&apos;affiche pas les réglages qu&apos;il contient.
-
-Le recharger pour réessayer, ou l&apos;écraser avec les réglages de cette fenêtre (ce que contient le fichier maintenant sera perdu) ?</translation>
-    </message>
-    <message>
-        <source>%1 cannot be saved the safe way: the folder %2 does not let this program create files, and a safe save first writes the settings to a new file there.
-
-Write straight into %1 instead? That is not atomic: if the computer stops while it writes, the file may be left cut short.</source>
-        <translation>%1 ne peut pas être enregistré de manière sûre : le dossier %2 ne permet pas à ce programme d&apos;y créer des fichiers, et un enregistrement sûr écrit d&apos;abord les réglages dans un nouveau fichier à cet endroit.
-
-Écrire directement dans %1 ? Ce n&apos;est pas atomique : si l&apos;ordinateur s&apos;arrête pendant l&apos;écriture, le fichier peut rester tronqué.</translation>
-    </message>
-    <message>
-        <source>Write in Place</source>
-        <translation>Écrire directement</translation>
     </message>
     <message>
         <source>Don&apos;t Save</source>
@@ -1051,19 +1015,19 @@ Write straight into %1 instead? That is not atomic: if the computer stops while 
     </message>
     <message>
         <source>D-pad up</source>
-        <translation>Croix : haut</translation>
+        <translation>Croix&#xa0;: haut</translation>
     </message>
     <message>
         <source>D-pad down</source>
-        <translation>Croix : bas</translation>
+        <translation>Croix&#xa0;: bas</translation>
     </message>
     <message>
         <source>D-pad left</source>
-        <translation>Croix : gauche</translation>
+        <translation>Croix&#xa0;: gauche</translation>
     </message>
     <message>
         <source>D-pad right</source>
-        <translation>Croix : droite</translation>
+        <translation>Croix&#xa0;: droite</translation>
     </message>
     <message>
         <source>Extra button</source>
@@ -1149,20 +1113,6 @@ Write straight into %1 instead? That is not atomic: if the computer stops while 
     </message>
 </context>
 <context>
-    <name>PadStatusLabel</name>
-    <message>
-        <source>No controller connected.</source>
-        <translation>Aucune manette connectée.</translation>
-    </message>
-    <message numerus="yes">
-        <source>Connected: %1</source>
-        <translation>
-            <numerusform>Manette connectée : %1</numerusform>
-            <numerusform>Manettes connectées : %1</numerusform>
-        </translation>
-    </message>
-</context>
-<context>
     <name>PadPressButton</name>
     <message>
         <source>Press a controller button for %1</source>
@@ -1183,6 +1133,20 @@ Write straight into %1 instead? That is not atomic: if the computer stops while 
     <message>
         <source>Press…</source>
         <translation>Appuyer…</translation>
+    </message>
+</context>
+<context>
+    <name>PadStatusLabel</name>
+    <message>
+        <source>No controller connected.</source>
+        <translation>Aucune manette connectée.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Connected: %1</source>
+        <translation>
+            <numerusform>Manette connectée&#xa0;: %1</numerusform>
+            <numerusform>Manettes connectées&#xa0;: %1</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1236,6 +1200,49 @@ Write straight into %1 instead? That is not atomic: if the computer stops while 
     <message>
         <source>No connected controller can rumble.</source>
         <translation>Aucune manette connectée ne peut vibrer.</translation>
+    </message>
+</context>
+<context>
+    <name>SaveQuestions</name>
+    <message>
+        <source>%1 could not be read when it was opened here, so this window does not show the settings it holds.
+
+Reload it to try again, or overwrite it with the settings in this window (what the file holds now is lost)?</source>
+        <translation>%1 n&apos;a pas pu être lu à l&apos;ouverture, donc cette fenêtre n&apos;affiche pas les réglages qu&apos;il contient.
+
+Le recharger pour réessayer, ou l&apos;écraser avec les réglages de cette fenêtre (ce que contient le fichier maintenant sera perdu)&#xa0;?</translation>
+    </message>
+    <message>
+        <source>%1 was changed by another program after it was opened here.
+
+Reload it to keep what that program wrote (your changes here are dropped), or overwrite it with the settings in this window?</source>
+        <translation>%1 a été modifié par un autre programme depuis son ouverture ici.
+
+Le recharger pour garder ce que ce programme a écrit (vos modifications ici seront perdues), ou l&apos;écraser avec les paramètres de cette fenêtre&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Pelltide Settings</source>
+        <translation>Paramètres de Pelltide</translation>
+    </message>
+    <message>
+        <source>Reload</source>
+        <translation>Recharger</translation>
+    </message>
+    <message>
+        <source>Overwrite</source>
+        <translation>Écraser</translation>
+    </message>
+    <message>
+        <source>%1 cannot be saved the safe way: the folder %2 does not let this program create files, and a safe save first writes the settings to a new file there.
+
+Write straight into %1 instead? That is not atomic: if the computer stops while it writes, the file may be left cut short.</source>
+        <translation>%1 ne peut pas être enregistré de manière sûre&#xa0;: le dossier %2 ne permet pas à ce programme d&apos;y créer des fichiers, et un enregistrement sûr écrit d&apos;abord les réglages dans un nouveau fichier à cet endroit.
+
+Écrire directement dans %1&#xa0;? Ce n&apos;est pas atomique&#xa0;: si l&apos;ordinateur s&apos;arrête pendant l&apos;écriture, le fichier peut rester tronqué.</translation>
+    </message>
+    <message>
+        <source>Write in Place</source>
+        <translation>Écrire directement</translation>
     </message>
 </context>
 <context>
@@ -1310,7 +1317,7 @@ Write straight into %1 instead? That is not atomic: if the computer stops while 
     </message>
     <message>
         <source>Anisotropic filtering, which keeps textures sharp at grazing angles, so the far half of the pitch keeps its grain. Nearly free.</source>
-        <translation>Filtrage anisotrope, qui garde les textures nettes sous un angle rasant : la moitié éloignée du terrain conserve son grain. Quasiment sans effet sur les performances.</translation>
+        <translation>Filtrage anisotrope, qui garde les textures nettes sous un angle rasant&#xa0;: la moitié éloignée du terrain conserve son grain. Quasiment sans effet sur les performances.</translation>
     </message>
     <message>
         <source>Off (as the console)</source>
@@ -1370,7 +1377,7 @@ Write straight into %1 instead? That is not atomic: if the computer stops while 
     </message>
     <message>
         <source>Which graphics API the game renders through. Automatic picks the right one for your system; change it only to work around a driver problem.</source>
-        <translation>L&apos;API graphique qu&apos;utilise le jeu pour le rendu. « Automatique » choisit celle qui convient à votre système ; ne la changez que pour contourner un problème de pilote.</translation>
+        <translation>L&apos;API graphique qu&apos;utilise le jeu pour le rendu. «&#xa0;Automatique&#xa0;» choisit celle qui convient à votre système&#xa0;; ne la changez que pour contourner un problème de pilote.</translation>
     </message>
     <message>
         <source>Automatic (recommended)</source>
@@ -1402,7 +1409,7 @@ Write straight into %1 instead? That is not atomic: if the computer stops while 
     </message>
     <message>
         <source>Whether the game starts fullscreen. F11 toggles it at any time, so this only sets the initial state.</source>
-        <translation>Détermine si le jeu démarre en plein écran. F11 bascule à tout moment : ce paramètre ne fixe que l&apos;état de départ.</translation>
+        <translation>Détermine si le jeu démarre en plein écran. F11 bascule à tout moment&#xa0;: ce paramètre ne fixe que l&apos;état de départ.</translation>
     </message>
     <message>
         <source>Automatic (fullscreen in Steam&apos;s Game Mode)</source>
@@ -1454,7 +1461,7 @@ Write straight into %1 instead? That is not atomic: if the computer stops while 
     </message>
     <message>
         <source>Your own copy of the game: a disc image, or a folder extracted from one. Leave it empty to use whichever is beside the game.</source>
-        <translation>Votre propre exemplaire du jeu : une image disque, ou un dossier extrait d&apos;une image. Laissez vide pour utiliser celui qui se trouve à côté du jeu.</translation>
+        <translation>Votre propre exemplaire du jeu&#xa0;: une image disque, ou un dossier extrait d&apos;une image. Laissez vide pour utiliser celui qui se trouve à côté du jeu.</translation>
     </message>
     <message>
         <source>Packs</source>
@@ -1558,7 +1565,7 @@ Write straight into %1 instead? That is not atomic: if the computer stops while 
     </message>
     <message>
         <source>The developer menu: frame timings, cheats, camera and render controls. F1 opens and closes it.</source>
-        <translation>Le menu des développeurs : temps d&apos;image, codes de triche, réglages de la caméra et du rendu. F1 l&apos;ouvre et le ferme.</translation>
+        <translation>Le menu des développeurs&#xa0;: temps d&apos;image, codes de triche, réglages de la caméra et du rendu. F1 l&apos;ouvre et le ferme.</translation>
     </message>
     <message>
         <source>Keyboard</source>
@@ -1661,11 +1668,11 @@ Write straight into %1 instead? That is not atomic: if the computer stops while 
     <name>TexturePackChoice</name>
     <message>
         <source>%1: 1 texture</source>
-        <translation>%1 : 1 texture</translation>
+        <translation>%1&#xa0;: 1 texture</translation>
     </message>
     <message>
         <source>%1: %2 textures</source>
-        <translation>%1 : %2 textures</translation>
+        <translation>%1&#xa0;: %2 textures</translation>
     </message>
     <message>
         <source>No packs yet. Each pack goes in a folder of its own in the textures folder.</source>
@@ -1694,7 +1701,7 @@ Write straight into %1 instead? That is not atomic: if the computer stops while 
         <source>The folder could not be opened in a file manager. It is here:
 
 %1</source>
-        <translation>Le dossier n&apos;a pu être ouvert dans aucun gestionnaire de fichiers. Il se trouve ici :
+        <translation>Le dossier n&apos;a pu être ouvert dans aucun gestionnaire de fichiers. Il se trouve ici&#xa0;:
 
 %1</translation>
     </message>
@@ -1704,7 +1711,7 @@ Write straight into %1 instead? That is not atomic: if the computer stops while 
     <message>
         <source>%1%</source>
         <comment>a percentage, such as 100%</comment>
-        <translation>%1 %</translation>
+        <translation>%1&#xa0;%</translation>
     </message>
 </context>
 </TS>

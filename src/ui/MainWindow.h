@@ -57,16 +57,10 @@ private:
     // The Save button's work; false when nothing was written.
     bool save();
     // The one way the window writes the file. Asks first when another program changed it since
-    // it was read, when it could not be read, and before writing it in place because its
-    // folder takes no new file; a failure is reported under `failureTitle`, `failureText`
-    // taking the system's words. False when nothing was written.
+    // it was read (Reload loads it again), when it could not be read, and before writing it in
+    // place because its folder takes no new file; a failure is reported under `failureTitle`,
+    // `failureText` taking the system's words. False when nothing was written.
     bool saveFile(const QString& failureTitle, const QString& failureText);
-    // Asks whether a save the session refused goes ahead; Reload loads the file again. True
-    // when the player chose to overwrite.
-    bool askToOverwrite(SettingsSession::SaveOutcome refusal);
-    // Asks whether to write the file in place, its folder taking no new file. True when the
-    // player agreed.
-    bool askToWriteInPlace();
     // Whether the window may close: true unless the player has unsaved changes and keeps the
     // window open, or the save they asked for did not happen.
     bool mayClose();

@@ -1,5 +1,6 @@
 #include "ui/FileChangedBar.h"
 #include "ui/MainWindow.h"
+#include "ui/SaveQuestions.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -42,12 +43,16 @@ bool MainWindow::saveFile(const QString& failureTitle, const QString& failureTex
     SettingsSession::SaveResult result = settings.save();
     if (result.outcome == SettingsSession::SaveOutcome::changedOnDisk ||
         result.outcome == SettingsSession::SaveOutcome::notRead) {
-        if (!askToOverwrite(result.outcome))
+        const SaveQuestions::Overwrite answer = SaveQuestions::askToOverwrite(
+            this, settings.path(), result.outcome == SettingsSession::SaveOutcome::notRead);
+        if (answer == SaveQuestions::Overwrite::reload)
+            loadFile(settings.path());
+        if (answer != SaveQuestions::Overwrite::overwrite)
             return false;
         result = settings.save(SettingsSession::WhenChangedOnDisk::overwrite);
     }
     if (result.outcome == SettingsSession::SaveOutcome::folderRefuses) {
-        if (!askToWriteInPlace())
+        if (!SaveQuestions::askToWriteInPlace(this, settings.path()))
             return false;
         result = settings.save(SettingsSession::WhenChangedOnDisk::overwrite,
                                IniDocument::SaveMode::inPlaceIfFolderRefuses);
@@ -60,45 +65,6 @@ bool MainWindow::saveFile(const QString& failureTitle, const QString& failureTex
     }
     changedBar->hide();
     return true;
-}
-
-bool MainWindow::askToOverwrite(SettingsSession::SaveOutcome refusal) {
-    const QString shownPath = QDir::toNativeSeparators(settings.path());
-    const QString question =
-        refusal == SettingsSession::SaveOutcome::notRead
-            ? tr("%1 could not be read when it was opened here, so this window does not show the "
-                 "settings it holds.\n\nReload it to try again, or overwrite it with the settings "
-                 "in this window (what the file holds now is lost)?")
-                  .arg(shownPath)
-            : tr("%1 was changed by another program after it was opened here.\n\n"
-                 "Reload it to keep what that program wrote (your changes here are "
-                 "dropped), or overwrite it with the settings in this window?")
-                  .arg(shownPath);
-    QMessageBox box(QMessageBox::Warning, tr("Pelltide Settings"), question, QMessageBox::Cancel,
-                    this);
-    QPushButton* reload = box.addButton(tr("Reload"), QMessageBox::ResetRole);
-    QPushButton* overwrite = box.addButton(tr("Overwrite"), QMessageBox::AcceptRole);
-    box.setDefaultButton(QMessageBox::Cancel);
-    box.exec();
-    if (box.clickedButton() == reload)
-        loadFile(settings.path());
-    return box.clickedButton() == overwrite;
-}
-
-bool MainWindow::askToWriteInPlace() {
-    const QFileInfo file(settings.path());
-    QMessageBox box(
-        QMessageBox::Warning, tr("Pelltide Settings"),
-        tr("%1 cannot be saved the safe way: the folder %2 does not let this program create "
-           "files, and a safe save first writes the settings to a new file there.\n\nWrite "
-           "straight into %1 instead? That is not atomic: if the computer stops while it "
-           "writes, the file may be left cut short.")
-            .arg(file.fileName(), QDir::toNativeSeparators(file.absolutePath())),
-        QMessageBox::Cancel, this);
-    QPushButton* inPlace = box.addButton(tr("Write in Place"), QMessageBox::AcceptRole);
-    box.setDefaultButton(QMessageBox::Cancel);
-    box.exec();
-    return box.clickedButton() == inPlace;
 }
 
 bool MainWindow::save() {

@@ -7,7 +7,6 @@
 #include "disc/PlainReader.h"
 
 #include <algorithm>
-#include <climits>
 #include <cstdio>
 #include <cstring>
 #include <new>
@@ -74,9 +73,7 @@ int DiscReader::read(std::uint64_t offset, std::size_t size, void* out) {
         return -1;
     if (size == 0)
         return 0;
-    // The count must fit the result, and the disc positions must not wrap around.
-    size = std::min<std::size_t>(size, INT_MAX);
-    size = static_cast<std::size_t>(std::min<std::uint64_t>(size - 1, UINT64_MAX - offset)) + 1;
+    size = answerableSize(offset, size);
     return readClamped(offset, size, static_cast<std::uint8_t*>(out));
 }
 

@@ -4,8 +4,17 @@
 // work ahead of them (a GCZ inflates the blocks to come on every core) and hand them over in
 // that order.
 
+#include <algorithm>
+#include <climits>
 #include <cstddef>
 #include <cstdint>
+
+// How much of a read of `size` bytes (at least 1) at `offset` a reader answers: the count must
+// fit the int it returns, and the disc positions must not wrap around.
+inline std::size_t answerableSize(std::uint64_t offset, std::size_t size) {
+    size = std::min<std::size_t>(size, INT_MAX);
+    return static_cast<std::size_t>(std::min<std::uint64_t>(size - 1, UINT64_MAX - offset)) + 1;
+}
 
 // A stretch of the disc.
 struct DiscExtent {

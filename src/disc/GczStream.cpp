@@ -1,7 +1,6 @@
 #include "disc/GczStream.h"
 
 #include <algorithm>
-#include <climits>
 #include <cstring>
 #include <new>
 #include <system_error>
@@ -209,9 +208,7 @@ int GczStream::read(std::uint64_t offset, std::size_t size, void* out) {
         return -1;
     if (size == 0)
         return 0;
-    // As the reader counts: the result must fit, and the disc positions must not wrap around.
-    size = std::min<std::size_t>(size, INT_MAX);
-    size = static_cast<std::size_t>(std::min<std::uint64_t>(size - 1, UINT64_MAX - offset)) + 1;
+    size = answerableSize(offset, size);
 
     auto* bytes = static_cast<std::uint8_t*>(out);
     const std::uint64_t blockSize = reader_.blockSize();

@@ -1110,6 +1110,11 @@ Das Fenster zeigt die Standardwerte, nicht die Einstellungen aus der Datei, und 
         <source>Save</source>
         <translation>Speichern</translation>
     </message>
+    <message>
+        <source>Keyboard</source>
+        <comment>opens Steam&apos;s on-screen keyboard</comment>
+        <translation>Tastatur</translation>
+    </message>
 </context>
 <context>
     <name>PadPressButton</name>

@@ -1108,6 +1108,11 @@ La ventana muestra los valores predeterminados, no los ajustes del archivo, y Gu
         <source>Save</source>
         <translation>Guardar</translation>
     </message>
+    <message>
+        <source>Keyboard</source>
+        <comment>opens Steam&apos;s on-screen keyboard</comment>
+        <translation>Teclado</translation>
+    </message>
 </context>
 <context>
     <name>PadPressButton</name>

@@ -1111,6 +1111,11 @@ La fenêtre affiche les valeurs par défaut, pas les réglages du fichier, et En
         <source>Save</source>
         <translation>Enregistrer</translation>
     </message>
+    <message>
+        <source>Keyboard</source>
+        <comment>opens Steam&apos;s on-screen keyboard</comment>
+        <translation>Clavier</translation>
+    </message>
 </context>
 <context>
     <name>PadPressButton</name>

@@ -1,5 +1,6 @@
 #include "ui/PadHints.h"
 
+#include "ui/GameMode.h"
 #include "ui/PadHelpButton.h"
 #include "ui/form/KeyCaptureButton.h"
 
@@ -9,6 +10,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QLineEdit>
 #include <QStringList>
 
 namespace {
@@ -54,6 +56,8 @@ void addControlHints(Hints& hints, QWidget* focus) {
         hints.addPair("dpleft", "dpright", PadHints::tr("Change"));
     } else if (qobject_cast<QAbstractButton*>(focus)) {
         hints.addButton("a", PadHints::tr("Press"));
+    } else if (qobject_cast<QLineEdit*>(focus) && isGameMode()) {
+        hints.addButton("a", PadHints::tr("Keyboard", "opens Steam's on-screen keyboard"));
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "input/PadPressWait.h"
 #include "input/PadService.h"
+#include "ui/GameMode.h"
 #include "ui/PadFocusMarker.h"
 #include "ui/PadHelpButton.h"
 #include "ui/PadHintBar.h"
@@ -14,9 +15,12 @@
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QComboBox>
+#include <QDesktopServices>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QScrollArea>
 #include <QTabWidget>
+#include <QUrl>
 #include <cmath>
 
 using namespace std::chrono_literals;
@@ -291,6 +295,12 @@ void PadNavigator::activate() {
     // A drop-down opens whether or not it can be typed in; Space would type into one that can.
     if (auto* choice = qobject_cast<QComboBox*>(focus)) {
         choice->showPopup();
+        return;
+    }
+    // Under Steam's Game Mode there is no keyboard at hand: a text field opens Steam's own,
+    // whose keys arrive as typed ones.
+    if (qobject_cast<QLineEdit*>(focus) && isGameMode()) {
+        QDesktopServices::openUrl(QUrl(QStringLiteral("steam://open/keyboard")));
         return;
     }
     // A button, a check box, a help button or a key capture answers Space as it does a click.

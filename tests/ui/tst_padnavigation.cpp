@@ -9,7 +9,9 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDesktopServices>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QStandardPaths>
 #include <QTabWidget>
@@ -132,6 +134,20 @@ private slots:
     void hintsInThePadsOwnLabels();
     void secondPadWaitsWhileTheFirstIsInUse();
     void leftStickMovesAsTheDpadDoes();
+    void textFieldOpensSteamsKeyboardInGameMode();
+};
+
+// Takes the steam: addresses the program asks the system to open, so no Steam is needed.
+class SteamAddresses : public QObject {
+    Q_OBJECT
+
+public:
+    SteamAddresses() { QDesktopServices::setUrlHandler(QStringLiteral("steam"), this, "open"); }
+    ~SteamAddresses() override { QDesktopServices::unsetUrlHandler(QStringLiteral("steam")); }
+    QList<QUrl> opened;
+
+public slots:
+    void open(const QUrl& address) { opened.append(address); }
 };
 
 // Counts the frames a window has drawn.
@@ -409,6 +425,34 @@ void PadNavigationTest::leftStickMovesAsTheDpadDoes() {
     pad.setStick(SDL_CONTROLLER_AXIS_LEFTY, 0);
     QVERIFY(waitForPolls(*couch.service, 2));
     QCOMPARE(QApplication::focusWidget(), second);
+}
+
+// With no keyboard at hand, a text field asks Steam for its on-screen keyboard; outside Game
+// Mode the face button leaves a text field alone.
+void PadNavigationTest::textFieldOpensSteamsKeyboardInGameMode() {
+    SteamAddresses steam;
+    CouchScene couch;
+    QVERIFY(couch.show(startFile));
+    VirtualPad pad("Couch pad", false);
+    QVERIFY(couch.knows(pad));
+    couch.tabs->setCurrentIndex(couch.tabs->count() - 1);
+    QWidget* dataRow = couch.control(QStringLiteral("data"));
+    auto* path = dataRow ? dataRow->findChild<QLineEdit*>() : nullptr;
+    QVERIFY(path);
+    QVERIFY(couch.press(pad, SDL_CONTROLLER_BUTTON_DPAD_DOWN));
+    QVERIFY(couch.reach(pad, path));
+
+    QVERIFY(couch.press(pad, SDL_CONTROLLER_BUTTON_A));
+    QVERIFY(steam.opened.isEmpty());
+
+    qputenv("SteamDeck", "1");
+    QVERIFY(couch.press(pad, SDL_CONTROLLER_BUTTON_DPAD_LEFT));
+    QVERIFY(couch.reach(pad, path));
+    QVERIFY(couch.hintBar()->text().contains(QStringLiteral("Keyboard")));
+    QVERIFY(couch.press(pad, SDL_CONTROLLER_BUTTON_A));
+    qunsetenv("SteamDeck");
+    QCOMPARE(steam.opened, QList<QUrl>{QUrl(QStringLiteral("steam://open/keyboard"))});
+    QCOMPARE(QApplication::focusWidget(), path);
 }
 
 QTEST_MAIN(PadNavigationTest)

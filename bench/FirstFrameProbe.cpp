@@ -1,7 +1,8 @@
 // A generic Qt plugin that the start-up benchmark loads into both programs it compares
 // (QT_QPA_GENERIC_PLUGINS=firstframe): it watches for the first frame a top-level window
-// paints, prints "frame <peak KiB>" and ends the process. Neither program carries any code
-// for the benchmark, so each is measured exactly as a player starts it.
+// paints, prints "frame <peak KiB>" and ends the process (or, with FIRST_FRAME_PROBE_CLOSE set,
+// closes its windows and lets it end as it does when the player closes it). Neither program
+// carries any code for the benchmark, so each is measured exactly as a player starts it.
 
 #include <QApplication>
 #include <QFile>
@@ -36,6 +37,12 @@ protected:
             QTimer::singleShot(0, [] {
                 std::printf("frame %ld\n", peakMemoryKiB());
                 std::fflush(stdout);
+                // Closed as the player closes it, the program keeps what it keeps on closing.
+                if (qEnvironmentVariableIsSet("FIRST_FRAME_PROBE_CLOSE")) {
+                    QApplication::closeAllWindows();
+                    QCoreApplication::quit();
+                    return;
+                }
                 _exit(0);
             });
         }

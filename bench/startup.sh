@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Start-up time and memory of the settings editor against a bare Qt window (its own program,
 # without our libraries or SDL), each from process start to its first frame, in a Release
-# build, on a virtual display of 1366 x 768. Exits 1 when the editor takes more than one and a
-# half times as long as the bare window.
+# build, on a virtual display of 1366 x 768: the editor's first start ever, and a later one,
+# which finds the window's size from the last. Exits 1 when a later start takes more than one
+# and a half times as long as the bare window.
 #
 # Usage: bench/startup.sh [runs]     (default 15)
 # Environment: PELLTIDE_BENCH_BUILD  Release build folder (default build-bench)

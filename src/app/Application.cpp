@@ -13,6 +13,7 @@
 #include "settings/Schema.h"
 #include "ui/GameMode.h"
 #include "ui/MainWindow.h"
+#include "ui/WindowGeometry.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -32,7 +33,12 @@ bool displayAvailable() {
 }
 
 int runWindow(const QString& iniPath) {
-    MainWindow window;
+    // Full screen, or at the size the player left it, the window needs no page but the one it
+    // opens on to know its size; the others follow its first frame. A first start builds them
+    // all, so the window opens at the size that fits the largest.
+    const bool sizeKnown = isGameMode() || !savedWindowGeometry().isEmpty();
+    MainWindow window(sizeKnown ? WindowPages::Building::hiddenAfterFirstFrame
+                                : WindowPages::Building::allAtOnce);
     window.restoreWindowGeometry();
     window.enablePadNavigation();
     window.loadFile(iniPath);

@@ -5,18 +5,13 @@
 #include "ui/PadHintBar.h"
 #include "ui/PadNavigator.h"
 #include "ui/WindowFitting.h"
-#include "ui/form/SettingsPage.h"
-#include "ui/pages/AudioPage.h"
-#include "ui/pages/ControllerPage.h"
-#include "ui/pages/DisplayPage.h"
+#include "ui/WindowGeometry.h"
 #include "ui/pages/GamePage.h"
-#include "ui/pages/KeyboardPage.h"
 
 #include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QSettings>
 #include <QShortcut>
 #include <QStatusBar>
 #include <QTabWidget>
@@ -30,18 +25,9 @@ constexpr int buttonSpacing = 10;
 // The status text is elided to the window's width less this, but never below the floor.
 constexpr int statusWidthAllowance = 32;
 constexpr int statusMinimumWidth = 120;
-const QString geometryKey = QStringLiteral("window/geometry");
-
-// A page in the scroll area that becomes its tab, named so that tests and the diagnostic modes
-// find it in any language.
-QWidget* namedPage(SettingsPage* page, const char* name) {
-    page->setObjectName(QLatin1String(name));
-    return page->wrapInScrollArea();
-}
-
 } // namespace
 
-MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
+MainWindow::MainWindow(WindowPages::Building building, QWidget* parent) : QMainWindow(parent) {
     setWindowTitle(tr("Pelltide Settings"));
 
     auto* central = new QWidget;
@@ -51,17 +37,8 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
     changedBar = new FileChangedBar;
     layout->addWidget(changedBar);
 
-    // Rows register as their pages are built, so this order is also the order of saving.
-    tabs = new QTabWidget;
-    tabs->addTab(namedPage(new DisplayPage(settings), "displayPage"), tr("Display"));
-    tabs->addTab(namedPage(new AudioPage(settings), "audioPage"), tr("Audio"));
-    auto* controls = new QTabWidget;
-    controls->setObjectName(QStringLiteral("controlsTabs"));
-    controls->addTab(namedPage(new KeyboardPage(settings), "keyboardPage"), tr("Keyboard"));
-    controls->addTab(namedPage(new ControllerPage(settings), "controllerPage"), tr("Controller"));
-    tabs->addTab(controls, tr("Controls"));
-    gamePage = new GamePage(settings);
-    tabs->addTab(namedPage(gamePage, "gamePage"), tr("Game"));
+    pages = new WindowPages(settings, *this, building);
+    tabs = pages->tabs();
     layout->addWidget(tabs, 1);
 
     auto* buttons = new QHBoxLayout;
@@ -114,7 +91,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
 
 void MainWindow::restoreWindowGeometry() {
     geometryRestored = true;
-    const QByteArray geometry = QSettings().value(geometryKey).toByteArray();
+    const QByteArray geometry = savedWindowGeometry();
     if (!geometry.isEmpty() && restoreGeometry(geometry))
         fitting->keepRestoredSize();
 }
@@ -124,6 +101,7 @@ void MainWindow::enablePadNavigation() {
         return;
     padNavigator = new PadNavigator(*this, *tabs, *saveButton, PadService::instance());
     centralWidget()->layout()->addWidget(padNavigator->hintBar());
+    connect(pages, &WindowPages::builtLate, padNavigator, &PadNavigator::watchPressWaits);
 }
 
 void MainWindow::showDirty(bool dirty) {
@@ -148,19 +126,20 @@ void MainWindow::resizeEvent(QResizeEvent* event) {
 void MainWindow::closeEvent(QCloseEvent* event) {
     // An extraction's worker writes into the Game page: stop it before the window can go, and
     // before anything is asked.
-    gamePage->cancelExtraction();
+    if (GamePage* game = pages->gamePage())
+        game->cancelExtraction();
     if (!mayClose()) {
         event->ignore();
         return;
     }
     if (geometryRestored)
-        QSettings().setValue(geometryKey, saveGeometry());
+        saveWindowGeometry(saveGeometry());
     QMainWindow::closeEvent(event);
 }
 
 void MainWindow::changeEvent(QEvent* event) {
     // Packs copied in while the player was in the file manager show up on return.
-    if (event->type() == QEvent::ActivationChange && isActiveWindow())
-        gamePage->refreshTexturePacks();
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && pages->gamePage())
+        pages->gamePage()->refreshTexturePacks();
     QMainWindow::changeEvent(event);
 }

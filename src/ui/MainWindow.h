@@ -1,11 +1,11 @@
 #pragma once
 
+#include "ui/WindowPages.h"
 #include "ui/form/SettingsSession.h"
 
 #include <QMainWindow>
 
 class FileChangedBar;
-class GamePage;
 class PadNavigator;
 class QLabel;
 class QPushButton;
@@ -19,7 +19,10 @@ class MainWindow : public QMainWindow {
     Q_OBJECT
 
 public:
-    explicit MainWindow(QWidget* parent = nullptr);
+    // The player's own window builds the pages it does not open on after its first frame,
+    // when its size is known without them.
+    explicit MainWindow(WindowPages::Building building = WindowPages::Building::allAtOnce,
+                        QWidget* parent = nullptr);
 
     // The file and its rows, for the diagnostic modes and tests.
     SettingsSession& session() { return settings; }
@@ -71,8 +74,8 @@ private:
     // Declared first: the pages register with it as they are built.
     SettingsSession settings;
     FileChangedBar* changedBar = nullptr;
+    WindowPages* pages = nullptr;
     QTabWidget* tabs = nullptr;
-    GamePage* gamePage = nullptr;
     QPushButton* saveButton = nullptr;
     QPushButton* playButton = nullptr;
     QLabel* statusLabel = nullptr;

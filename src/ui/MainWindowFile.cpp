@@ -40,6 +40,9 @@ void MainWindow::followChangeOnDisk() {
 }
 
 bool MainWindow::saveFile(const QString& failureTitle, const QString& failureText) {
+    // A page not built yet would leave its keys as the file has them, where a built one switches
+    // off those at the game's default.
+    pages->buildAll();
     SettingsSession::SaveResult result = settings.save();
     if (result.outcome == SettingsSession::SaveOutcome::changedOnDisk ||
         result.outcome == SettingsSession::SaveOutcome::notRead) {
@@ -107,6 +110,8 @@ void MainWindow::onResetAll() {
            "Advanced is left alone: those are not this window's to reset. Nothing is written "
            "until you press Save."),
         QMessageBox::Yes | QMessageBox::No, QMessageBox::NoButton);
-    if (answer == QMessageBox::Yes)
+    if (answer == QMessageBox::Yes) {
+        pages->buildAll();
         settings.resetToDefaults();
+    }
 }

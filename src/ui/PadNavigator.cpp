@@ -92,13 +92,19 @@ PadNavigator::PadNavigator(QWidget& window, QTabWidget& tabs, QAbstractButton& s
                            PadService& pads)
     : QObject(&window), window(window), tabs(tabs), saveButton(saveButton), pads(pads),
       hints(new PadHintBar), marker(new PadFocusMarker(this)) {
-    for (PadPressWait* wait : window.findChildren<PadPressWait*>()) {
-        pressWaits.append(wait);
-        connect(wait, &PadPressWait::ended, this, [this] { quietPoll = this->pads.pollCount(); });
-    }
+    watchPressWaits();
     repeat.setSingleShot(true);
     connect(&repeat, &QTimer::timeout, this, &PadNavigator::repeatDirection);
     window.installEventFilter(this);
+}
+
+void PadNavigator::watchPressWaits() {
+    for (PadPressWait* wait : window.findChildren<PadPressWait*>()) {
+        if (pressWaits.contains(wait))
+            continue;
+        pressWaits.append(wait);
+        connect(wait, &PadPressWait::ended, this, [this] { quietPoll = pads.pollCount(); });
+    }
 }
 
 PadNavigator::~PadNavigator() {

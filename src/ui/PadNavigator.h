@@ -39,6 +39,8 @@ public:
 
     // Belongs at the bottom of the window; shown only while a pad is in use.
     PadHintBar* hintBar() const { return hints; }
+    // Finds the window's Press… waits, those of pages built since too.
+    void watchPressWaits();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -116,8 +116,24 @@ bool SettingsSession::saveTo(const QString& path, QString* error) {
 void SettingsSession::resetToDefaults() {
     for (const SettingRow& row : std::as_const(rows))
         row.write(row.defaultValue);
+    shownRows = rows.size();
     emit valuesShown();
     setDirty(true);
+}
+
+void SettingsSession::showLateRows() {
+    if (iniPath.isEmpty() || (shownRows == rows.size() && shownSections == sections.size()))
+        return;
+    // Filling the new controls is not the player changing them.
+    const bool wasDirty = dirty;
+    for (; shownRows < rows.size(); ++shownRows) {
+        const SettingRow& row = rows[shownRows];
+        row.write(ini.isSet(row.key) ? ini.value(row.key) : row.defaultValue);
+    }
+    for (; shownSections < sections.size(); ++shownSections)
+        sections[shownSections]->showDocument(ini);
+    emit valuesShown();
+    setDirty(wasDirty);
 }
 
 void SettingsSession::setDirty(bool on) {
@@ -196,11 +212,13 @@ void SettingsSession::noticeFileEvent() {
 void SettingsSession::showRows() {
     for (const SettingRow& row : std::as_const(rows))
         row.write(ini.isSet(row.key) ? ini.value(row.key) : row.defaultValue);
+    shownRows = rows.size();
 }
 
 void SettingsSession::showDocument() {
     for (DocumentSection* section : std::as_const(sections))
         section->showDocument(ini);
+    shownSections = sections.size();
 }
 
 // A value equal to the game's default is switched off rather than written, so the file keeps

@@ -58,6 +58,10 @@ public:
     // Shows every row's default; sections that edit the document as a whole keep what they
     // show. Nothing is written until a save.
     void resetToDefaults();
+    // Rows and sections of pages built after the file was loaded show what the document holds,
+    // and what refreshes once values are shown does so, without counting as a change. Nothing
+    // happens before a load, which shows them all.
+    void showLateRows();
 
     QString path() const { return iniPath; }
     bool isDirty() const { return dirty; }
@@ -106,6 +110,10 @@ private:
     QFileSystemWatcher watcher;
     bool dirty = false;
     QList<SettingRow> rows;
+    // Rows and sections that the last load, save or reset showed values in; those registered
+    // after wait for showLateRows().
+    qsizetype shownRows = 0;
+    qsizetype shownSections = 0;
     QHash<QString, qsizetype> rowIndex;
     QHash<QString, InfoButton*> helpButtons;
     QList<DocumentSection*> sections;

@@ -9,10 +9,11 @@ set(PELLTIDE_DISC_CORE_SOURCES
     Platform.h SafeNames.cpp SafeNames.h)
 if(WIN32)
     list(APPEND PELLTIDE_DISC_CORE_SOURCES
-         PlatformFileWindows.cpp PlatformNamesWindows.cpp PlatformStopWindows.cpp
-         PlatformWindowsPath.h)
+         PlatformFileWindows.cpp PlatformNamesWindows.cpp PlatformProcessorsWindows.cpp
+         PlatformStopWindows.cpp PlatformWindowsPath.h)
 else()
     list(APPEND PELLTIDE_DISC_CORE_SOURCES
-         PlatformFilePosix.cpp PlatformNamesPosix.cpp PlatformStopPosix.cpp)
+         PlatformFilePosix.cpp PlatformNamesPosix.cpp PlatformProcessorsPosix.cpp
+         PlatformStopPosix.cpp)
 endif()
 list(TRANSFORM PELLTIDE_DISC_CORE_SOURCES PREPEND "${CMAKE_CURRENT_LIST_DIR}/")

@@ -1,5 +1,7 @@
 #include "disc/GczStream.h"
 
+#include "disc/Platform.h"
+
 #include <algorithm>
 #include <cstring>
 #include <new>
@@ -27,7 +29,7 @@ struct GczStream::Block {
 
 GczStream::GczStream(GczReader& reader, const DiscExtentList& extents)
     : reader_(reader), extents_(extents) {
-    const unsigned workers = std::max(1u, std::thread::hardware_concurrency());
+    const unsigned workers = platform::usableProcessors();
     try {
         threads_.emplace_back(&GczStream::readBlocks, this);
         for (unsigned i = 0; i < workers; ++i)

@@ -1,9 +1,10 @@
 #pragma once
 
 // What the disc layer asks of the operating system, with no toolkit types: reads of an image
-// file at explicit offsets, the longest file name a folder takes, and a cancel request when
-// the user stops a console job. Paths are UTF-8 on every system. Implemented once for POSIX
-// systems (Platform*Posix.cpp) and once for Windows (Platform*Windows.cpp).
+// file at explicit offsets, the longest file name a folder takes, the processors it may work
+// on, and a cancel request when the user stops a console job. Paths are UTF-8 on every system.
+// Implemented once for POSIX systems (Platform*Posix.cpp) and once for Windows
+// (Platform*Windows.cpp).
 
 #include <cstddef>
 #include <cstdint>
@@ -38,6 +39,10 @@ std::int64_t readSomeAt(FileHandle file, void* destination, std::size_t length,
 std::size_t longestFileName(const char* folder);
 // The length of the UTF-8 `name` as the file system counts it.
 std::size_t fileNameLength(std::string_view name);
+
+// How many processors this process may run on: those the system lets it use (a process may be
+// held to some of them), at least 1.
+unsigned usableProcessors();
 
 // Called when the user or the system asks a console job to stop, with the number of the POSIX
 // signal that stands for the request: SIGINT for Ctrl-C (and Ctrl-Break on Windows); SIGTERM

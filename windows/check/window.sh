@@ -166,10 +166,12 @@ if [[ ${#backendProblems[@]} -eq 0 ]]; then
 else
     fail "window graphics API: Direct3D 12 and Vulkan on Windows" "${backendProblems[@]}"
 fi
-# The game started in its own folder, without arguments.
-nativeStarted=${started[native]}
+# The game started in its own folder, without arguments; both sides read as the console
+# modes' output does, the check's own folder named the same on both.
+nativeStarted=$(native_view <<<"${started[native]}")
 windowsStarted=$(windows_view <<<"${started[wine]}")
-if [[ $nativeStarted == "$game"$'\n0' && $windowsStarted == "$nativeStarted" ]]; then
+if [[ $nativeStarted == "$(native_view <<<"$game")"$'\n0' &&
+    $windowsStarted == "$nativeStarted" ]]; then
     pass "window play starts the game in its folder"
 else
     fail "window play starts the game in its folder" "this system: $nativeStarted" \

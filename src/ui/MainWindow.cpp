@@ -72,6 +72,17 @@ MainWindow::MainWindow(WindowPages::Building building, QWidget* parent) : QMainW
     connect(&settings, &SettingsSession::dirtyChanged, this, &MainWindow::showDirty);
     connect(&settings, &SettingsSession::changedOnDisk, this, &MainWindow::followChangeOnDisk);
     connect(changedBar, &FileChangedBar::reloadRequested, this, &MainWindow::onRevert);
+    // Pages built late joined the end of the Tab order; the buttons at the bottom go back after
+    // them, where they stand when the pages are built with the window.
+    connect(pages, &WindowPages::builtLate, this, [=, this] {
+        QWidget* last = previousInFocusChain();
+        while (last->focusPolicy() == Qt::NoFocus)
+            last = last->previousInFocusChain();
+        for (QPushButton* button : {playButton, resetButton, revertButton, saveButton}) {
+            setTabOrder(last, button);
+            last = button;
+        }
+    });
 
     setCentralWidget(central);
 

@@ -29,7 +29,8 @@ public:
     void buildAll();
 
 signals:
-    // Pages were built after the file was loaded and the window shown.
+    // Pages were built after the file was loaded and the window shown. Their widgets joined the
+    // end of the window's Tab order.
     void builtLate();
 
 protected:

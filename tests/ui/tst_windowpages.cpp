@@ -61,6 +61,23 @@ QStringList shownValues(const QWidget& window) {
             keyB->binding()};
 }
 
+// The widgets that take the focus from Tab, in the order Tab visits them when all are shown,
+// named by what they are and where they sit in the window.
+QStringList tabOrder(QWidget& window) {
+    QStringList order;
+    for (QWidget* widget = window.nextInFocusChain(); widget != &window;
+         widget = widget->nextInFocusChain()) {
+        if (!(widget->focusPolicy() & Qt::TabFocus))
+            continue;
+        QString place;
+        for (QWidget* at = widget; at && at != &window; at = at->parentWidget())
+            place.prepend(QLatin1Char('/') + QLatin1String(at->metaObject()->className()) +
+                          QLatin1Char(':') + at->objectName());
+        order.append(place);
+    }
+    return order;
+}
+
 } // namespace
 
 class WindowPagesTest : public QObject {
@@ -74,6 +91,7 @@ private slots:
     void hiddenPagesFollowTheFirstFrame();
     void latePagesSaveAsPagesBuiltAtOnce();
     void savingBeforeTheFirstFrameBuildsEveryPage();
+    void tabVisitsLatePagesWhereTheyStand();
 
 private:
     QString writeFile(const QString& name, const QByteArray& bytes) {
@@ -152,6 +170,23 @@ void WindowPagesTest::savingBeforeTheFirstFrameBuildsEveryPage() {
     QCOMPARE(builtPages(window), everyPage);
     QVERIFY(!window.session().isDirty());
     QCOMPARE(readBytes(path), readBytes(copy));
+}
+
+// Tab goes from a tab's bar through its page to the buttons at the bottom, for pages built late
+// as for pages built with the window.
+void WindowPagesTest::tabVisitsLatePagesWhereTheyStand() {
+    const QString path = writeFile(QStringLiteral("pelltide.ini"), playerFile);
+    MainWindow eager;
+    eager.loadFile(path);
+    MainWindow late(WindowPages::Building::hiddenAfterFirstFrame);
+    late.setAskBeforeClosing(false);
+    late.loadFile(path);
+    late.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&late));
+    QTRY_COMPARE(builtPages(late), everyPage);
+    const QStringList expected = tabOrder(eager);
+    QVERIFY(expected.size() > 50);
+    QCOMPARE(tabOrder(late), expected);
 }
 
 QTEST_MAIN(WindowPagesTest)

@@ -4,10 +4,18 @@
 #include <QAbstractNativeEventFilter>
 #include <QGuiApplication>
 #include <QMetaObject>
-// The XKB protocol header names a member `explicit`, which C++ reserves.
+// The XKB protocol header names a member `explicit`, which C++ reserves; it is renamed for the
+// header's sake, which Clang would otherwise warn about.
+#if defined(__clang__)
+#pragma clang diagnostic push
+#pragma clang diagnostic ignored "-Wkeyword-macro"
+#endif
 #define explicit explicit_
 #include <xcb/xkb.h>
 #undef explicit
+#if defined(__clang__)
+#pragma clang diagnostic pop
+#endif
 #include <xkbcommon/xkbcommon-x11.h>
 #include <xkbcommon/xkbcommon.h>
 

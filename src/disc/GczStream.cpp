@@ -9,31 +9,46 @@
 
 namespace {
 
-// The stored and inflated bytes of the blocks read ahead, together. One block is always let
+// The stored and inflated bytes of the runs read ahead, together. One run is always let
 // through, so a 16 MiB block of a hostile image costs its own size and no more.
 constexpr std::size_t bytesInFlightLimit = std::size_t{2} << 20;
+// A run holds neighbouring blocks up to this much disc, or one block where a block is larger.
+constexpr std::size_t runDiscBytes = std::size_t{256} << 10;
+constexpr std::size_t runBlocksLimit = 64;
 
 } // namespace
 
-struct GczStream::Block {
-    enum class State { Reading, Stored, Ready, Failed };
+struct GczStream::Run {
+    enum class State { Reading, Stored, Ready };
 
-    std::uint64_t index = 0;
+    std::uint64_t first = 0; // the index of its first block
+    std::size_t count = 0;
+    // Its blocks from `failedAt` on cannot be delivered: the one there could not be located,
+    // read or inflated. `count` when all can.
+    std::size_t failedAt = 0;
     State state = State::Reading;
-    GczStoredBlock stored;
-    std::unique_ptr<std::uint8_t[]> storedBytes; // until inflated
-    std::unique_ptr<std::uint8_t[]> data;        // the block itself, filled once ready
-    std::size_t length = 0;
-    std::size_t cost = 0; // what it counts in bytesInFlight_
+    GczStoredBlock stored[runBlocksLimit];
+    std::size_t storedAt[runBlocksLimit] =
+        {};                                  // where a compressed block's bytes lie in storedBytes
+    std::size_t length[runBlocksLimit] = {}; // the bytes of each block, once ready
+    std::size_t storedBytesSize = 0;
+    std::unique_ptr<std::uint8_t[]> storedBytes; // the compressed blocks', until inflated
+    std::unique_ptr<std::uint8_t[]> data;        // block i at i * block size
+    std::size_t cost = 0;                        // what it counts in bytesInFlight_
+
+    bool hasCompressed() const {
+        return std::any_of(stored, stored + failedAt,
+                           [](const GczStoredBlock& block) { return block.compressed; });
+    }
 };
 
 GczStream::GczStream(GczReader& reader, const DiscExtentList& extents)
     : reader_(reader), extents_(extents) {
     const unsigned workers = platform::usableProcessors();
     try {
-        threads_.emplace_back(&GczStream::readBlocks, this);
+        threads_.emplace_back(&GczStream::readRuns, this);
         for (unsigned i = 0; i < workers; ++i)
-            threads_.emplace_back(&GczStream::inflateBlocks, this);
+            threads_.emplace_back(&GczStream::inflateRuns, this);
     } catch (const std::system_error&) {
         stop();
         throw;
@@ -56,17 +71,20 @@ void GczStream::stop() {
     threads_.clear();
 }
 
-void GczStream::readBlocks() {
-    scheduleBlocks();
+void GczStream::readRuns() {
+    scheduleRuns();
     const std::lock_guard lock(mutex_);
     readingDone_ = true;
-    blockDone_.notify_all();
+    runDone_.notify_all();
 }
 
 // Each block the extents touch, in their order; a block shared by the end of one extent and the
-// start of the next is read once.
-void GczStream::scheduleBlocks() {
+// start of the next is read once. Neighbours go together into runs.
+void GczStream::scheduleRuns() {
     const std::uint64_t blockSize = reader_.blockSize();
+    const std::size_t runBlocks = std::clamp<std::size_t>(
+        static_cast<std::size_t>(runDiscBytes / blockSize), 1, runBlocksLimit);
+    std::unique_ptr<Run> run;
     bool haveLast = false;
     std::uint64_t last = 0;
     const std::size_t count = extents_.extentCount();
@@ -81,125 +99,181 @@ void GczStream::scheduleBlocks() {
                 continue;
             haveLast = true;
             last = index;
-            // Nothing after a failed block is read: the copy stops there.
-            if (!schedule(index))
+            if (run && (run->count == runBlocks || index != run->first + run->count)) {
+                if (!submit(std::move(run)))
+                    return;
+            }
+            if (!run) {
+                // Without memory for it, nothing more is read ahead: the reads take their own
+                // way.
+                run.reset(new (std::nothrow) Run);
+                if (!run)
+                    return;
+                run->first = index;
+            }
+            const bool located = reader_.locate(index, run->stored[run->count]);
+            ++run->count;
+            // Nothing after a block that cannot be located is read: the copy stops there.
+            if (!located) {
+                run->failedAt = run->count - 1;
+                submit(std::move(run));
                 return;
+            }
+            run->failedAt = run->count;
         }
     }
+    if (run)
+        submit(std::move(run));
 }
 
-bool GczStream::schedule(std::uint64_t index) {
-    // Without memory for it, nothing more is read ahead: the reads take their own way.
-    std::unique_ptr<Block> block(new (std::nothrow) Block);
-    if (!block)
-        return false;
-    block->index = index;
-    const bool located = reader_.locate(index, block->stored);
-    block->cost = located ? block->stored.size : 0;
-    if (located && block->stored.compressed)
-        block->cost += reader_.blockSize();
+bool GczStream::submit(std::unique_ptr<Run> run) {
+    const std::size_t blockSize = reader_.blockSize();
+    for (std::size_t i = 0; i < run->failedAt; ++i) {
+        if (run->stored[i].compressed) {
+            run->storedAt[i] = run->storedBytesSize;
+            run->storedBytesSize += run->stored[i].size;
+        }
+    }
+    run->cost = run->storedBytesSize + run->failedAt * blockSize;
 
-    Block* placed = block.get();
+    Run* placed = run.get();
     {
         std::unique_lock lock(mutex_);
         spaceFreed_.wait(lock, [&] {
             return stopping_ || bytesInFlight_ == 0 ||
-                   bytesInFlight_ + block->cost <= bytesInFlightLimit;
+                   bytesInFlight_ + placed->cost <= bytesInFlightLimit;
         });
         if (stopping_)
             return false;
-        bytesInFlight_ += block->cost;
-        blocks_.push_back(std::move(block));
+        bytesInFlight_ += placed->cost;
+        runs_.push_back(std::move(run));
     }
 
     // Both buffers are taken here, on one thread, so that their memory comes back to one
     // place however many workers there are.
-    std::unique_ptr<std::uint8_t[]> bytes;
-    std::unique_ptr<std::uint8_t[]> data;
-    bool stored = located;
-    if (stored) {
-        bytes.reset(new (std::nothrow) std::uint8_t[std::max<std::size_t>(placed->stored.size, 1)]);
-        if (placed->stored.compressed)
-            data.reset(new (std::nothrow) std::uint8_t[reader_.blockSize()]);
-        stored = bytes && (data || !placed->stored.compressed) &&
-                 reader_.readStored(placed->stored, bytes.get());
-    }
+    const bool whole = placed->failedAt == placed->count;
+    if (placed->failedAt > 0 && !readStoredBytes(*placed))
+        placed->failedAt = 0;
 
     const std::lock_guard lock(mutex_);
-    if (!stored) {
-        placed->state = Block::State::Failed;
-        blockDone_.notify_all();
-        return false;
-    }
-    if (placed->stored.compressed) {
-        placed->storedBytes = std::move(bytes);
-        placed->data = std::move(data);
-        placed->state = Block::State::Stored;
+    if (placed->hasCompressed()) {
+        placed->state = Run::State::Stored;
         toInflate_.push_back(placed);
         workQueued_.notify_one();
     } else {
-        placed->data = std::move(bytes);
-        placed->length = placed->stored.size;
-        placed->state = Block::State::Ready;
-        blockDone_.notify_all();
+        placed->state = Run::State::Ready;
+        runDone_.notify_all();
+    }
+    // Nothing after a block that could not be located or read is read.
+    return whole && placed->failedAt == placed->count;
+}
+
+// The compressed blocks' bytes into storedBytes, neighbours in the file with one read, and the
+// blocks stored as they are straight into the run's data. A block that cannot be read ends the
+// run there. False without memory for the buffers.
+bool GczStream::readStoredBytes(Run& run) {
+    const std::size_t blockSize = reader_.blockSize();
+    run.data.reset(new (std::nothrow) std::uint8_t[run.failedAt * blockSize]);
+    if (run.storedBytesSize > 0)
+        run.storedBytes.reset(new (std::nothrow) std::uint8_t[run.storedBytesSize]);
+    if (!run.data || (run.storedBytesSize > 0 && !run.storedBytes))
+        return false;
+    std::size_t i = 0;
+    while (i < run.failedAt) {
+        const GczStoredBlock& block = run.stored[i];
+        if (!block.compressed) {
+            if (!reader_.readStored(block, run.data.get() + i * blockSize)) {
+                run.failedAt = i;
+                break;
+            }
+            run.length[i] = block.size;
+            ++i;
+            continue;
+        }
+        // The compressed blocks that follow this one in the file too.
+        std::size_t end = i + 1;
+        GczStoredBlock together = block;
+        while (end < run.failedAt && run.stored[end].compressed &&
+               run.stored[end].fileOffset == together.fileOffset + together.size) {
+            together.size += run.stored[end].size;
+            ++end;
+        }
+        if (!reader_.readStored(together, run.storedBytes.get() + run.storedAt[i])) {
+            // Block by block, to find the one that cannot be read.
+            for (; i < end; ++i) {
+                if (!reader_.readStored(run.stored[i], run.storedBytes.get() + run.storedAt[i]))
+                    break;
+            }
+            run.failedAt = i;
+            break;
+        }
+        i = end;
     }
     return true;
 }
 
-void GczStream::inflateBlocks() {
+void GczStream::inflateRuns() {
     const Decompressor decompressor = makeDecompressor();
+    const std::size_t blockSize = reader_.blockSize();
     for (;;) {
-        Block* block = nullptr;
+        Run* run = nullptr;
         {
             std::unique_lock lock(mutex_);
             workQueued_.wait(lock, [&] { return stopping_ || !toInflate_.empty(); });
             if (stopping_)
                 return;
-            block = toInflate_.front();
+            run = toInflate_.front();
             toInflate_.pop_front();
         }
-        const std::int64_t length =
-            decompressor ? reader_.inflate(decompressor.get(), block->storedBytes.get(),
-                                           block->stored.size, block->data.get())
-                         : -1;
+        std::size_t failedAt = run->failedAt;
+        for (std::size_t i = 0; i < failedAt; ++i) {
+            const GczStoredBlock& block = run->stored[i];
+            if (!block.compressed)
+                continue;
+            const std::int64_t length =
+                decompressor
+                    ? reader_.inflate(decompressor.get(), run->storedBytes.get() + run->storedAt[i],
+                                      block.size, run->data.get() + i * blockSize)
+                    : -1;
+            if (length < 0) {
+                failedAt = i;
+                break;
+            }
+            run->length[i] = static_cast<std::size_t>(length);
+        }
         {
             const std::lock_guard lock(mutex_);
-            if (length < 0) {
-                block->state = Block::State::Failed;
-            } else {
-                block->length = static_cast<std::size_t>(length);
-                block->state = Block::State::Ready;
-            }
+            run->failedAt = failedAt;
+            run->state = Run::State::Ready;
             // The stored bytes are done with: that much more may be read ahead.
-            block->storedBytes.reset();
-            bytesInFlight_ -= block->stored.size;
-            block->cost -= block->stored.size;
+            run->storedBytes.reset();
+            bytesInFlight_ -= run->storedBytesSize;
+            run->cost -= run->storedBytesSize;
         }
-        blockDone_.notify_all();
+        runDone_.notify_all();
         spaceFreed_.notify_one();
     }
 }
 
-GczStream::Block* GczStream::awaitBlock(std::uint64_t index) {
+GczStream::Run* GczStream::awaitRun(std::uint64_t index) {
     std::unique_lock lock(mutex_);
     for (;;) {
-        blockDone_.wait(lock, [&] { return !blocks_.empty() || readingDone_; });
-        if (blocks_.empty())
+        runDone_.wait(lock, [&] { return !runs_.empty() || readingDone_; });
+        if (runs_.empty())
             return nullptr;
-        Block* head = blocks_.front().get();
-        if (head->index == index) {
-            blockDone_.wait(lock, [&] {
-                return head->state == Block::State::Ready || head->state == Block::State::Failed;
-            });
+        Run* head = runs_.front().get();
+        if (index >= head->first && index - head->first < head->count) {
+            runDone_.wait(lock, [&] { return head->state == Run::State::Ready; });
             headTaken_ = true;
             return head;
         }
-        // A read that asks for a block not yet taken has left the order.
-        if (!headTaken_)
+        // A read that asks for a block before the run, or past it before taking from it, has
+        // left the order.
+        if (!headTaken_ || index < head->first)
             return nullptr;
-        // Done with the block read last: it makes room for one more.
+        // Done with the run read last: it makes room for more.
         bytesInFlight_ -= head->cost;
-        blocks_.pop_front();
+        runs_.pop_front();
         headTaken_ = false;
         spaceFreed_.notify_one();
     }
@@ -217,27 +291,34 @@ int GczStream::read(std::uint64_t offset, std::size_t size, void* out) {
     std::size_t delivered = 0;
     // An error before any byte is -1, as from the reader; after some, the count so far.
     const auto failed = [&] { return delivered > 0 ? static_cast<int>(delivered) : -1; };
+    // Out of order, or past a block that failed: the reader answers the rest its own way.
+    const auto readerAnswers = [&](std::uint64_t position) {
+        const int got = reader_.read(position, size - delivered, bytes + delivered);
+        if (got < 0)
+            return failed();
+        return static_cast<int>(delivered + static_cast<std::size_t>(got));
+    };
     while (delivered < size) {
         const std::uint64_t position = offset + delivered;
-        const Block* block = awaitBlock(position / blockSize);
-        if (block == nullptr) {
-            // Out of order: the reader answers the rest the ordinary way.
-            const int got = reader_.read(position, size - delivered, bytes + delivered);
-            if (got < 0)
-                return failed();
-            return static_cast<int>(delivered + static_cast<std::size_t>(got));
-        }
-        if (block->state == Block::State::Failed)
+        const std::uint64_t index = position / blockSize;
+        const Run* run = awaitRun(index);
+        if (run == nullptr)
+            return readerAnswers(position);
+        const auto inRun = static_cast<std::size_t>(index - run->first);
+        if (inRun == run->failedAt)
             return failed();
+        if (inRun > run->failedAt)
+            return readerAnswers(position);
         const std::uint64_t inBlock = position % blockSize;
         const auto wanted = static_cast<std::size_t>(
             std::min<std::uint64_t>(size - delivered, blockSize - inBlock));
+        const std::size_t length = run->length[inRun];
         // A short block ends the stored disc there.
-        if (inBlock >= block->length)
+        if (inBlock >= length)
             break;
-        const std::size_t count =
-            std::min(wanted, block->length - static_cast<std::size_t>(inBlock));
-        std::memcpy(bytes + delivered, block->data.get() + inBlock, count);
+        const std::size_t count = std::min(wanted, length - static_cast<std::size_t>(inBlock));
+        std::memcpy(bytes + delivered,
+                    run->data.get() + inRun * static_cast<std::size_t>(blockSize) + inBlock, count);
         delivered += count;
         if (count < wanted)
             break;

@@ -130,6 +130,9 @@ void GczStreamTest::readsWhatTheReaderReads_data() {
         << toByteArray(wrapGcz(disc, GczOptions(1024).withDamagedBlocks({40}))) << 0x400000;
     QTest::newRow("a damaged block, small chunks")
         << toByteArray(wrapGcz(disc, GczOptions(1024).withDamagedBlocks({40}))) << 1500;
+    const QByteArray whole = toByteArray(wrapGcz(disc, GczOptions(1024)));
+    QTest::newRow("cut short inside the blocks") << whole.left(whole.size() * 6 / 10) << 0x400000;
+    QTest::newRow("cut short, small chunks") << whole.left(whole.size() * 6 / 10) << 1500;
     QTest::newRow("a short block inside the disc")
         << toByteArray(wrapGcz(disc, GczOptions(1024).withBlockContents(30, DiscBytes(10, 7))))
         << 0x400000;

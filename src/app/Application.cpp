@@ -36,14 +36,15 @@ int runWindow(const QString& iniPath) {
     // Full screen, or at the size the player left it, the window needs no page but the one it
     // opens on to know its size; the others follow its first frame. A first start builds them
     // all, so the window opens at the size that fits the largest.
-    const bool sizeKnown = isGameMode() || !savedWindowGeometry().isEmpty();
+    const bool gameMode = isGameMode();
+    const bool sizeKnown = gameMode || !savedWindowGeometry().isEmpty();
     MainWindow window(sizeKnown ? WindowPages::Building::hiddenAfterFirstFrame
                                 : WindowPages::Building::allAtOnce);
     window.restoreWindowGeometry();
     window.enablePadNavigation();
     window.loadFile(iniPath);
     // Under gamescope a window that does not fill the screen is scaled into it with black bars.
-    if (isGameMode())
+    if (gameMode)
         window.showFullScreen();
     else
         window.show();

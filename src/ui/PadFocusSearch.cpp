@@ -28,32 +28,32 @@ int gapBetween(int firstStart, int firstEnd, int secondStart, int secondEnd) {
 }
 
 // The cost of going from `from` to `to` in the direction, or -1 when `to` does not lie that
-// way. A control lies that way when its centre is past the centre of `from`.
+// way: when its near edge is not past the centre of `from`.
 int costOf(const QRect& from, const QRect& to, PadDirection direction) {
-    const QPoint delta = to.center() - from.center();
-    const int horizontalGap = gapBetween(from.left(), from.right(), to.left(), to.right());
-    const int verticalGap = gapBetween(from.top(), from.bottom(), to.top(), to.bottom());
+    bool liesThatWay = false;
     switch (direction) {
     case PadDirection::Up:
-        return delta.y() < 0 && to.bottom() < from.center().y()
-                   ? verticalGap + sidewaysWeight * horizontalGap
-                   : -1;
+        liesThatWay = to.bottom() < from.center().y();
+        break;
     case PadDirection::Down:
-        return delta.y() > 0 && to.top() > from.center().y()
-                   ? verticalGap + sidewaysWeight * horizontalGap
-                   : -1;
+        liesThatWay = to.top() > from.center().y();
+        break;
     case PadDirection::Left:
-        return delta.x() < 0 && to.right() < from.center().x()
-                   ? horizontalGap + sidewaysWeight * verticalGap
-                   : -1;
+        liesThatWay = to.right() < from.center().x();
+        break;
     case PadDirection::Right:
-        return delta.x() > 0 && to.left() > from.center().x()
-                   ? horizontalGap + sidewaysWeight * verticalGap
-                   : -1;
+        liesThatWay = to.left() > from.center().x();
+        break;
     case PadDirection::None:
         break;
     }
-    return -1;
+    if (!liesThatWay)
+        return -1;
+    const int horizontalGap = gapBetween(from.left(), from.right(), to.left(), to.right());
+    const int verticalGap = gapBetween(from.top(), from.bottom(), to.top(), to.bottom());
+    const bool vertical = direction == PadDirection::Up || direction == PadDirection::Down;
+    return vertical ? verticalGap + sidewaysWeight * horizontalGap
+                    : horizontalGap + sidewaysWeight * verticalGap;
 }
 
 // The scrolled page that holds `widget`, if any.

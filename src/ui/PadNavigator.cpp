@@ -2,6 +2,7 @@
 
 #include "input/PadPressWait.h"
 #include "input/PadService.h"
+#include "ui/FirstFrame.h"
 #include "ui/GameMode.h"
 #include "ui/PadFocusMarker.h"
 #include "ui/PadHelpButton.h"
@@ -95,7 +96,7 @@ PadNavigator::PadNavigator(QWidget& window, QTabWidget& tabs, QAbstractButton& s
     watchPressWaits();
     repeat.setSingleShot(true);
     connect(&repeat, &QTimer::timeout, this, &PadNavigator::repeatDirection);
-    window.installEventFilter(this);
+    afterFirstFrame(window, this, [this] { start(); });
 }
 
 void PadNavigator::watchPressWaits() {
@@ -113,9 +114,6 @@ PadNavigator::~PadNavigator() {
 
 // Opening the pads waits for the first frame: SDL's start takes longer than the window's.
 void PadNavigator::start() {
-    if (started)
-        return;
-    started = true;
     qApp->installEventFilter(this);
     connect(qApp, &QGuiApplication::applicationStateChanged, this,
             &PadNavigator::followApplicationState);
@@ -141,10 +139,6 @@ void PadNavigator::followApplicationState(Qt::ApplicationState state) {
 
 bool PadNavigator::eventFilter(QObject* watched, QEvent* event) {
     switch (event->type()) {
-    case QEvent::Paint:
-        if (watched == &window && !started)
-            QTimer::singleShot(0, this, &PadNavigator::start);
-        break;
     // The player went back to the keyboard or the mouse; the pad's own presses arrive as
     // keys sent from here, which are not spontaneous.
     case QEvent::KeyPress:

@@ -78,7 +78,6 @@ private:
     // A press that ended a Press… wait is the binding, not a command: the poll that delivered
     // it is ignored.
     int quietPoll = -1;
-    bool started = false;
     // A pad drove the window last, not the mouse or the keyboard.
     bool padInUse = false;
 };

@@ -1,5 +1,6 @@
 #include "ui/WindowPages.h"
 
+#include "ui/FirstFrame.h"
 #include "ui/form/SettingsPage.h"
 #include "ui/form/SettingsSession.h"
 #include "ui/pages/AudioPage.h"
@@ -8,9 +9,7 @@
 #include "ui/pages/GamePage.h"
 #include "ui/pages/KeyboardPage.h"
 
-#include <QEvent>
 #include <QTabWidget>
-#include <QTimer>
 #include <QVBoxLayout>
 
 namespace {
@@ -25,7 +24,7 @@ QWidget* namedPage(SettingsPage* page, const char* name) {
 } // namespace
 
 WindowPages::WindowPages(SettingsSession& session, QWidget& window, Building building)
-    : QObject(&window), session(session), window(window), topTabs(new QTabWidget) {
+    : QObject(&window), session(session), topTabs(new QTabWidget) {
     topTabs->addTab(namedPage(new DisplayPage(session), "displayPage"), tr("Display"));
     audioSlot = addSlot(*topTabs, tr("Audio"));
     auto* controls = new QTabWidget;
@@ -39,8 +38,7 @@ WindowPages::WindowPages(SettingsSession& session, QWidget& window, Building bui
         buildHidden();
         return;
     }
-    waitingForFrame = true;
-    window.installEventFilter(this);
+    afterFirstFrame(window, this, [this] { buildAll(); });
     // A tab is shown only once the window is, but a page asked for sooner is there.
     connect(topTabs, &QTabWidget::currentChanged, this, &WindowPages::buildAll);
     connect(controls, &QTabWidget::currentChanged, this, &WindowPages::buildAll);
@@ -54,15 +52,6 @@ void WindowPages::buildAll() {
     emit builtLate();
 }
 
-bool WindowPages::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == &window && event->type() == QEvent::Paint && waitingForFrame) {
-        waitingForFrame = false;
-        // Queued behind the frame, which goes to the window system on this turn of the loop.
-        QTimer::singleShot(0, this, &WindowPages::buildAll);
-    }
-    return QObject::eventFilter(watched, event);
-}
-
 QVBoxLayout* WindowPages::addSlot(QTabWidget& tabs, const QString& title) {
     auto* slot = new QWidget;
     auto* layout = new QVBoxLayout(slot);
@@ -74,7 +63,6 @@ QVBoxLayout* WindowPages::addSlot(QTabWidget& tabs, const QString& title) {
 // Rows register as their pages are built, in this order.
 void WindowPages::buildHidden() {
     hiddenBuilt = true;
-    window.removeEventFilter(this);
     audioSlot->addWidget(namedPage(new AudioPage(session), "audioPage"));
     keyboardSlot->addWidget(namedPage(new KeyboardPage(session), "keyboardPage"));
     controllerSlot->addWidget(namedPage(new ControllerPage(session), "controllerPage"));

@@ -19,7 +19,7 @@ class WindowPages : public QObject {
 public:
     enum class Building { allAtOnce, hiddenAfterFirstFrame };
 
-    // The tabs go into `window`'s layout; `window` is watched for its first frame.
+    // The tabs go into `window`'s layout; pages built late follow `window`'s first frame.
     WindowPages(SettingsSession& session, QWidget& window, Building building);
 
     QTabWidget* tabs() const { return topTabs; }
@@ -33,16 +33,12 @@ signals:
     // end of the window's Tab order.
     void builtLate();
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
     // An empty tab page that takes the page's scroll area once the page is built.
     static QVBoxLayout* addSlot(QTabWidget& tabs, const QString& title);
     void buildHidden();
 
     SettingsSession& session;
-    QWidget& window;
     QTabWidget* topTabs;
     QVBoxLayout* audioSlot;
     QVBoxLayout* keyboardSlot;
@@ -50,5 +46,4 @@ private:
     QVBoxLayout* gameSlot;
     GamePage* game = nullptr;
     bool hiddenBuilt = false;
-    bool waitingForFrame = false;
 };

@@ -275,16 +275,19 @@ void PadNavigationTest::everyTabAndControlByPad() {
     QVERIFY(couch.press(pad, SDL_CONTROLLER_BUTTON_START));
     QVERIFY(!couch.scene.window.session().isDirty());
     const QString path = couch.scene.window.session().path();
-    const QByteArray bindingLine = bindingKey.toLatin1() + " = F9\n";
-    QCOMPARE(readBytes(path), QByteArray("[display]\n"
-                                         "aniso = 4\n"
-                                         "\n"
-                                         "[audio]\n"
-                                         "audio = 0\n"
-                                         "\n"
-                                         "[input]\n"
-                                         "pad_deadzone = 0.25\n" +
-                                         bindingLine));
+    // What the pad changed, with the dead zone it was left at.
+    const auto savedWith = [&](const char* deadZoneValue) {
+        return QByteArray("[display]\n"
+                          "aniso = 4\n"
+                          "\n"
+                          "[audio]\n"
+                          "audio = 0\n"
+                          "\n"
+                          "[input]\n"
+                          "pad_deadzone = ") +
+               deadZoneValue + "\n" + bindingKey.toLatin1() + " = F9\n";
+    };
+    QCOMPARE(readBytes(path), savedWith("0.25"));
 
     // The close question: the right face button is its Cancel, the bottom one its default, Save.
     QVERIFY(couch.press(pad, SDL_CONTROLLER_BUTTON_DPAD_RIGHT));
@@ -307,15 +310,7 @@ void PadNavigationTest::everyTabAndControlByPad() {
     });
     QVERIFY(couch.scene.window.close());
     QVERIFY(focusOnSave);
-    QCOMPARE(readBytes(path), QByteArray("[display]\n"
-                                         "aniso = 4\n"
-                                         "\n"
-                                         "[audio]\n"
-                                         "audio = 0\n"
-                                         "\n"
-                                         "[input]\n"
-                                         "pad_deadzone = 0.26\n" +
-                                         bindingLine));
+    QCOMPARE(readBytes(path), savedWith("0.26"));
 }
 
 // A question of the window by pad: its buttons have the focus, and the right face button is No.

@@ -1095,6 +1095,11 @@ Das Fenster zeigt die Standardwerte, nicht die Einstellungen aus der Datei, und 
         <comment>opens Steam&apos;s on-screen keyboard</comment>
         <translation>Tastatur</translation>
     </message>
+    <message>
+        <source>D-pad ←/→</source>
+        <comment>left and right on the D-pad, as arrows</comment>
+        <translation>Steuerkreuz ←/→</translation>
+    </message>
 </context>
 <context>
     <name>PadPressButton</name>

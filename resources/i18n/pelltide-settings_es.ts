@@ -1093,6 +1093,11 @@ La ventana muestra los valores predeterminados, no los ajustes del archivo, y Gu
         <comment>opens Steam&apos;s on-screen keyboard</comment>
         <translation>Teclado</translation>
     </message>
+    <message>
+        <source>D-pad ←/→</source>
+        <comment>left and right on the D-pad, as arrows</comment>
+        <translation>Cruceta ←/→</translation>
+    </message>
 </context>
 <context>
     <name>PadPressButton</name>

@@ -1096,6 +1096,11 @@ La fenêtre affiche les valeurs par défaut, pas les réglages du fichier, et En
         <comment>opens Steam&apos;s on-screen keyboard</comment>
         <translation>Clavier</translation>
     </message>
+    <message>
+        <source>D-pad ←/→</source>
+        <comment>left and right on the D-pad, as arrows</comment>
+        <translation>Croix ←/→</translation>
+    </message>
 </context>
 <context>
     <name>PadPressButton</name>

@@ -111,7 +111,10 @@ void MainWindow::enablePadNavigation() {
     if (padNavigator)
         return;
     padNavigator = new PadNavigator(*this, *tabs, *saveButton, PadService::instance());
-    centralWidget()->layout()->addWidget(padNavigator->hintBar());
+    // In the status line, whose height it keeps: a bar of its own would take the room that the
+    // tallest pages need on a laptop's screen.
+    statusBar()->addPermanentWidget(padNavigator->hintBar());
+    connect(padNavigator, &PadNavigator::hintsChanged, this, [this] { setStatus(statusText); });
     connect(pages, &WindowPages::builtLate, padNavigator, &PadNavigator::watchPressWaits);
 }
 
@@ -123,7 +126,9 @@ void MainWindow::setStatus(const QString& text) {
     statusText = text;
     if (!statusLabel)
         return;
-    const int available = std::max(width() - statusWidthAllowance, statusMinimumWidth);
+    const QWidget* hints = padNavigator ? padNavigator->hintBar() : nullptr;
+    const int hintsWidth = hints && hints->isVisibleTo(this) ? hints->sizeHint().width() : 0;
+    const int available = std::max(width() - statusWidthAllowance - hintsWidth, statusMinimumWidth);
     statusLabel->setText(statusLabel->fontMetrics().elidedText(text, Qt::ElideMiddle, available));
     statusLabel->setToolTip(text);
 }

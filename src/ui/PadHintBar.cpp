@@ -2,9 +2,8 @@
 
 namespace {
 
-// Read from the couch: a size up from the window's text.
-constexpr double hintFontScale = 1.2;
-constexpr QMargins hintMargins(20, 6, 20, 6);
+// Room at the sides only: the hints take no more height than the status line's text.
+constexpr QMargins hintMargins(12, 0, 12, 0);
 
 } // namespace
 
@@ -14,8 +13,5 @@ PadHintBar::PadHintBar(QWidget* parent) : QLabel(parent) {
     setContentsMargins(hintMargins);
     setAutoFillBackground(true);
     setBackgroundRole(QPalette::AlternateBase);
-    QFont bigger = font();
-    bigger.setPointSizeF(bigger.pointSizeF() * hintFontScale);
-    setFont(bigger);
     hide();
 }

@@ -2,8 +2,8 @@
 
 #include <QLabel>
 
-// The line along the bottom of the window that says, while a pad is in use, what its buttons
-// do on the focused control, with the labels printed on that pad.
+// The end of the window's status line that says, while a pad is in use, what its buttons do
+// on the focused control, with the labels printed on that pad.
 class PadHintBar : public QLabel {
     Q_OBJECT
 

@@ -38,6 +38,11 @@ struct Hints {
     }
 };
 
+// Left and right on the D-pad, short enough to leave the status line room for its own text.
+QString sidewaysOnTheDpad() {
+    return PadHints::tr("D-pad \u2190/\u2192", "left and right on the D-pad, as arrows");
+}
+
 // What the bottom face button and left/right do on the control.
 void addControlHints(Hints& hints, QWidget* focus) {
     if (auto* capture = qobject_cast<KeyCaptureButton*>(focus)) {
@@ -51,9 +56,9 @@ void addControlHints(Hints& hints, QWidget* focus) {
         hints.addButton("a", PadHints::tr("Toggle"));
     } else if (qobject_cast<QComboBox*>(focus)) {
         hints.addButton("a", PadHints::tr("Open"));
-        hints.addPair("dpleft", "dpright", PadHints::tr("Change"));
+        hints.add(sidewaysOnTheDpad(), PadHints::tr("Change"));
     } else if (qobject_cast<QAbstractSlider*>(focus)) {
-        hints.addPair("dpleft", "dpright", PadHints::tr("Change"));
+        hints.add(sidewaysOnTheDpad(), PadHints::tr("Change"));
     } else if (qobject_cast<QAbstractButton*>(focus)) {
         hints.addButton("a", PadHints::tr("Press"));
     } else if (qobject_cast<QLineEdit*>(focus) && isGameMode()) {

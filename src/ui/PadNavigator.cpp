@@ -357,9 +357,14 @@ void PadNavigator::setPadInUse(bool inUse) {
 void PadNavigator::refreshMarks() {
     if (!padInUse) {
         marker->mark(nullptr);
+        emit hintsChanged();
         return;
     }
     QWidget* focus = QApplication::focusWidget();
     marker->mark(QApplication::activePopupWidget() ? nullptr : focus);
-    hints->setText(padHintText(focus, previous.family));
+    const QString text = padHintText(focus, previous.family);
+    if (text != hints->text()) {
+        hints->setText(text);
+        emit hintsChanged();
+    }
 }

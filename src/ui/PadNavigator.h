@@ -37,10 +37,14 @@ public:
     PadNavigator(const PadNavigator&) = delete;
     PadNavigator& operator=(const PadNavigator&) = delete;
 
-    // Belongs at the bottom of the window; shown only while a pad is in use.
+    // Belongs at the end of the window's status line; shown only while a pad is in use.
     PadHintBar* hintBar() const { return hints; }
     // Finds the window's Press… waits, those of pages built since too.
     void watchPressWaits();
+
+signals:
+    // The hint bar was shown, hidden or given other words.
+    void hintsChanged();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QStandardPaths>
+#include <QStatusBar>
 #include <QTabWidget>
 #include <QtTest>
 #include <memory>
@@ -135,6 +136,7 @@ private slots:
     void secondPadWaitsWhileTheFirstIsInUse();
     void leftStickMovesAsTheDpadDoes();
     void textFieldOpensSteamsKeyboardInGameMode();
+    void hintsTakeNoRoomFromThePages();
 };
 
 // Takes the steam: addresses the program asks the system to open, so no Steam is needed.
@@ -448,6 +450,21 @@ void PadNavigationTest::textFieldOpensSteamsKeyboardInGameMode() {
     qunsetenv("SteamDeck");
     QCOMPARE(steam.opened, QList<QUrl>{QUrl(QStringLiteral("steam://open/keyboard"))});
     QCOMPARE(QApplication::focusWidget(), path);
+}
+
+// The hints share the status line: the pages keep their height, so none that fits a laptop's
+// screen needs a scroll bar once a pad is in use.
+void PadNavigationTest::hintsTakeNoRoomFromThePages() {
+    CouchScene couch;
+    QVERIFY(couch.show(startFile));
+    VirtualPad pad("Couch pad", false);
+    QVERIFY(couch.knows(pad));
+    const int pagesHeight = couch.tabs->height();
+    QVERIFY(!couch.hintBar()->isVisible());
+    QVERIFY(couch.press(pad, SDL_CONTROLLER_BUTTON_DPAD_DOWN));
+    QVERIFY(couch.hintBar()->isVisible());
+    QTRY_COMPARE(couch.tabs->height(), pagesHeight);
+    QVERIFY(couch.scene.window.statusBar()->isAncestorOf(couch.hintBar()));
 }
 
 QTEST_MAIN(PadNavigationTest)

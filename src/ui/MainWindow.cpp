@@ -4,27 +4,23 @@
 #include "ui/FileChangedBar.h"
 #include "ui/PadHintBar.h"
 #include "ui/PadNavigator.h"
+#include "ui/StatusText.h"
 #include "ui/WindowFitting.h"
 #include "ui/WindowGeometry.h"
 #include "ui/pages/GamePage.h"
 
 #include <QCloseEvent>
 #include <QHBoxLayout>
-#include <QLabel>
 #include <QPushButton>
 #include <QShortcut>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
-#include <algorithm>
 
 namespace {
 
 constexpr QMargins buttonRowMargins(20, 12, 20, 16);
 constexpr int buttonSpacing = 10;
-// The status text is elided to the window's width less this, but never below the floor.
-constexpr int statusWidthAllowance = 32;
-constexpr int statusMinimumWidth = 120;
 } // namespace
 
 MainWindow::MainWindow(WindowPages::Building building, QWidget* parent) : QMainWindow(parent) {
@@ -86,11 +82,7 @@ MainWindow::MainWindow(WindowPages::Building building, QWidget* parent) : QMainW
 
     setCentralWidget(central);
 
-    // Ignored horizontally: a long path must not widen the window.
-    statusLabel = new QLabel;
-    statusLabel->setObjectName(QStringLiteral("status"));
-    statusLabel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
-    statusLabel->setMinimumWidth(0);
+    statusLabel = new StatusText(*this);
     statusBar()->addWidget(statusLabel, 1);
     statusBar()->setSizeGripEnabled(true);
 
@@ -114,7 +106,8 @@ void MainWindow::enablePadNavigation() {
     // In the status line, whose height it keeps: a bar of its own would take the room that the
     // tallest pages need on a laptop's screen.
     statusBar()->addPermanentWidget(padNavigator->hintBar());
-    connect(padNavigator, &PadNavigator::hintsChanged, this, [this] { setStatus(statusText); });
+    statusLabel->shareLineWith(padNavigator->hintBar());
+    connect(padNavigator, &PadNavigator::hintsChanged, statusLabel, &StatusText::fitToRoom);
     connect(pages, &WindowPages::builtLate, padNavigator, &PadNavigator::watchPressWaits);
 }
 
@@ -123,20 +116,12 @@ void MainWindow::showDirty(bool dirty) {
 }
 
 void MainWindow::setStatus(const QString& text) {
-    statusText = text;
-    if (!statusLabel)
-        return;
-    const QWidget* hints = padNavigator ? padNavigator->hintBar() : nullptr;
-    const int hintsWidth = hints && hints->isVisibleTo(this) ? hints->sizeHint().width() : 0;
-    const int available = std::max(width() - statusWidthAllowance - hintsWidth, statusMinimumWidth);
-    statusLabel->setText(statusLabel->fontMetrics().elidedText(text, Qt::ElideMiddle, available));
-    statusLabel->setToolTip(text);
+    statusLabel->setFullText(text);
 }
 
 void MainWindow::resizeEvent(QResizeEvent* event) {
     ++resizes;
     QMainWindow::resizeEvent(event);
-    setStatus(statusText);
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {

@@ -7,9 +7,9 @@
 
 class FileChangedBar;
 class PadNavigator;
-class QLabel;
 class QPushButton;
 class QTabWidget;
+class StatusText;
 class WindowFitting;
 
 // The editor's only window: the pages of setting rows over one pelltide.ini, the bottom
@@ -78,8 +78,7 @@ private:
     QTabWidget* tabs = nullptr;
     QPushButton* saveButton = nullptr;
     QPushButton* playButton = nullptr;
-    QLabel* statusLabel = nullptr;
-    QString statusText;
+    StatusText* statusLabel = nullptr;
     WindowFitting* fitting = nullptr;
     PadNavigator* padNavigator = nullptr;
     bool geometryRestored = false;
